@@ -1,0 +1,8 @@
+// Spellart: starts the program.
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return 0;
+}

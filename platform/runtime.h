@@ -1,0 +1,63 @@
+// The runtime: every outside effect the game logic needs, behind one interface.
+// The program uses the Qt implementation (qtruntime.h); tests use a scripted one
+// with a virtual clock, so that whole rounds run in milliseconds.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class HighScoresForm;
+class GameOptionsForm;
+
+// A desktop timer: raises its event every interval while enabled. Enabling it
+// (also when it is already enabled) starts the interval afresh from that moment.
+class Timer
+{
+public:
+    virtual ~Timer() = default;
+    virtual void setInterval(int milliseconds) = 0;
+    virtual int interval() const = 0;
+    virtual void setEnabled(bool enabled) = 0;
+    virtual bool isEnabled() const = 0;
+};
+
+class Runtime
+{
+public:
+    enum class Buttons { Ok, YesNo };
+    enum class Answer { Ok, Yes, No };
+
+    virtual ~Runtime() = default;
+
+    virtual void beep() = 0;
+
+    // Modal: both return once the player has answered, while timers keep firing.
+    virtual Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) = 0;
+    // Returns the text typed, or an empty text on Cancel.
+    virtual QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+
+    // Seconds since midnight, with fractions.
+    virtual double secondsSinceMidnight() = 0;
+    // Today as "MM-DD-YYYY".
+    virtual QString today() = 0;
+    virtual void randomize(double seed) = 0;
+    // Uniform in [0, 1).
+    virtual double rnd() = 0;
+
+    virtual std::unique_ptr<Timer> createTimer(std::function<void()> onTimer) = 0;
+
+    // The program's other windows, each shown modally: the call returns when the
+    // window is closed, hidden or unloaded.
+    virtual void showHighScores(const std::shared_ptr<HighScoresForm> &form) = 0;
+    // Unloads a High Scores window; safe while that very window is still open.
+    virtual void unloadHighScores(HighScoresForm &form) = 0;
+    virtual void showGameOptions(GameOptionsForm &form) = 0;
+    virtual void showHowTo() = 0;
+    // The studio splash, which leads on to the About box.
+    virtual void showAboutSplash() = 0;
+
+    // Ends the program at once: nothing after this call runs.
+    [[noreturn]] virtual void endProgram() = 0;
+};

@@ -1,0 +1,38 @@
+// The High Scores window's contents and handlers, apart from any widget:
+// four lists that keep one selected row between them, and the record labels.
+#pragma once
+
+#include "records/records.h"
+
+#include <QStringList>
+
+class HighScoresForm
+{
+public:
+    struct ListBox
+    {
+        QStringList rows;
+        int ListIndex = -1; // selected row, -1 for none
+    };
+
+    explicit HighScoresForm(const Records &records);
+
+    ListBox lst_rank, lst_Name, lst_Score, lst_Date;
+    QString lbl_LongWord = QStringLiteral("<Empty>");
+    QString lbl_Winner = QStringLiteral(" By : No-one");
+    bool unloaded = false;
+
+    // Runs each time the window becomes the active window.
+    void Form_Activate();
+
+    void lst_rank_Click();
+    void lst_Name_Click();
+    void lst_Score_Click();
+    void lst_Date_Click();
+
+    // Selecting a row from code raises the list's Click only when it changes.
+    void setListIndex(ListBox &list, int row);
+
+private:
+    const Records &m_records;
+};

@@ -1,0 +1,100 @@
+// A runtime for tests: a virtual clock that the test sets and advances (due
+// timers fire in order), a seeded generator, and scripted answers for every
+// dialog and window. An answer runs while its dialog is "open", so it can move
+// the clock on, click a cell or choose a menu item, as a player could.
+#pragma once
+
+#include "platform/runtime.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <random>
+
+class ScriptedRuntime : public Runtime
+{
+public:
+    enum class Kind { Message, Input, HighScores, GameOptions, HowTo, AboutSplash };
+
+    // One dialog or window as the logic asked for it.
+    struct Shown
+    {
+        Kind kind = Kind::Message;
+        QString title;
+        QString prompt;
+        QString defaultText;
+        Buttons buttons = Buttons::Ok;
+        double time = 0; // seconds since midnight when it opened
+        HighScoresForm *highScores = nullptr;
+        GameOptionsForm *gameOptions = nullptr;
+    };
+
+    // The reply to a dialog: "Ok", "Yes" or "No" for a message box, the text
+    // typed for an input box (empty for Cancel); ignored for windows.
+    using Reply = std::function<QString(const Shown &)>;
+
+    // Thrown by endProgram(), so that nothing after it runs.
+    struct ProgramEnded
+    {
+    };
+
+    ScriptedRuntime();
+    ~ScriptedRuntime() override;
+
+    // Replies are used first in, first out; without one a message box answers
+    // OK or Yes, an input box returns its default text, a window closes at once
+    // and the Game Options window is left by "Start New Game".
+    void reply(Reply r) { m_replies.push_back(std::move(r)); }
+    void replyText(const QString &answer);
+    int pendingReplies() const { return int(m_replies.size()); }
+
+    // The virtual clock, in milliseconds since the midnight of day 0.
+    void setTime(double secondsSinceMidnight);
+    void advance(double seconds);
+    // Advances to the next due tick of any enabled timer and fires it; returns
+    // false when no timer is enabled.
+    bool tick();
+    qint64 nowMs() const { return m_now; }
+
+    void setToday(const QString &date) { m_today = date; }
+    // Queued values come out of rnd() before the generator's own.
+    void queueRandom(std::initializer_list<double> values);
+
+    QList<Shown> shown;
+    int beeps = 0;
+    bool ended = false;
+    QList<double> seeds;
+
+    // Runtime
+    void beep() override;
+    Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    double secondsSinceMidnight() override;
+    QString today() override;
+    void randomize(double seed) override;
+    double rnd() override;
+    std::unique_ptr<Timer> createTimer(std::function<void()> onTimer) override;
+    void showHighScores(const std::shared_ptr<HighScoresForm> &form) override;
+    void unloadHighScores(HighScoresForm &form) override;
+    void showGameOptions(GameOptionsForm &form) override;
+    void showHowTo() override;
+    void showAboutSplash() override;
+    [[noreturn]] void endProgram() override;
+
+    class VirtualTimer;
+
+private:
+    QString open(Shown s);
+    VirtualTimer *nextDue(qint64 limit) const;
+    void fire(VirtualTimer *t);
+
+    friend class VirtualTimer;
+    qint64 m_now = 0;
+    QString m_today = QStringLiteral("03-14-1997");
+    std::deque<Reply> m_replies;
+    std::deque<double> m_randoms;
+    std::mt19937_64 m_generator;
+    QList<VirtualTimer *> m_timers;
+};
