@@ -1,8 +1,35 @@
-// Spellart: starts the program.
+// Spellart: creates the runtime, the game and its main window, and runs.
+#include "core/game.h"
+#include "core/mainwindow.h"
+#include "platform/qtruntime.h"
+#include "platform/terminationsignals.h"
+
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("spellart"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Spellart"));
+    QApplication::setApplicationVersion(QStringLiteral(SPELLART_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Spellart"));
+    QApplication::setWindowIcon(MainWindow::programIcon());
+    // The main window's own close handler saves and ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QtRuntime runtime;
+    Game game(runtime);
+    MainWindow window(game);
+    runtime.setMainWindow(&window);
+
+    // Every way out takes File > Exit: the session ending and the signals too.
+    TerminationSignals signals_;
+    QObject::connect(&signals_, &TerminationSignals::received, &game, [&game] { game.mnu_exit_Click(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &game,
+                     [&game](QSessionManager &) { game.mnu_exit_Click(); });
+
+    game.Form_Initialize();
+    window.show();
+    return app.exec();
 }

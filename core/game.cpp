@@ -1,0 +1,499 @@
+// The game's rules: round control, letter board, word entry, round clock,
+// scoring with the end-of-round records, and the demo.
+#include "core/game.h"
+
+#include "core/board.h"
+#include "core/mainlayout.h"
+#include "core/scoring.h"
+#include "platform/palette.h"
+#include "records/gameoptionsform.h"
+#include "records/highscoresform.h"
+#include "records/settingsfile.h"
+
+#include <QMetaObject>
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString DefaultName = QStringLiteral("Zoduziradi");
+
+// The demo's script: the cells clicked for each word, in order.
+const std::array<std::vector<int>, 5> DemoScript = {{
+    {3, 7, 2},                  // SAT
+    {7, 6, 0},                  // ART
+    {12, 7, 6, 0},              // PART
+    {3, 8, 13, 12},             // STEP
+    {3, 9, 13, 17, 11, 7, 6, 0}, // SPELLART
+}};
+
+} // namespace
+
+const char *const Game::DemoBoard = "TITSKGRATPKLPEGOLLFU";
+
+void Game::TimerBar::setTop(float v)
+{
+    Top = std::round(v);
+}
+
+void Game::TimerBar::setHeight(float v)
+{
+    Height = std::round(v);
+}
+
+Game::Game(Runtime &runtime, QString settingsPath, QObject *parent)
+    : QObject(parent)
+    , m_runtime(runtime)
+    , m_settingsPath(std::move(settingsPath))
+{
+    lbl_timer.Top = MainLayout::TimerTop;
+    lbl_timer.Height = MainLayout::TimerHeight;
+    lbl_timer.BackColor = Palette::Black;
+    Timer1 = m_runtime.createTimer([this] { Timer1_Timer(); });
+    Timer1->setInterval(500);
+    Timer1->setEnabled(false);
+}
+
+Game::~Game() = default;
+
+void Game::touch()
+{
+    // Coalesced: the window renders once the current handler has returned, or
+    // inside the next modal dialog's event loop.
+    if (m_changePending)
+        return;
+    m_changePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_changePending = false;
+            emit changed();
+        },
+        Qt::QueuedConnection);
+}
+
+// --- Round control ------------------------------------------------------------
+
+void Game::Form_Initialize()
+{
+    LastLetter = -1;
+    MinWordLength = 3;
+    RoundActive = false;
+    TimerTop = lbl_timer.Top;
+    TimerHeight = lbl_timer.Height;
+    ReadInit();
+    DemoMode = true;
+    StartGameDemo();
+    StartGame();
+    touch();
+}
+
+void Game::mnu_NewGame_Click()
+{
+    touch();
+    RoundActive = true;
+    DemoMode = false;
+    lst_words = ListBox{};
+    cmd_clear_Click();
+    Score = 0;
+    mnu_StopRound.Enabled = true;
+    mnu_StopRound.Caption = QStringLiteral("&Stop Round");
+    LastLetter = -1;
+    lbl_Score = QStringLiteral("0");
+    lbl_timer.Visible = true;
+    MixLetters();
+    StartGame();
+}
+
+void Game::mnu_StopRound_Click()
+{
+    touch();
+    if (DemoMode) {
+        mnu_StopRound.Caption = QStringLiteral("&Stop Round");
+        cmd_enter_KeyPress(1);
+        return;
+    }
+    RoundActive = false;
+    Timer1->setEnabled(false);
+    lbl_timer.Visible = false;
+    mnu_StopRound.Enabled = false;
+}
+
+void Game::mnu_options_Click()
+{
+    touch();
+    if (DemoMode) {
+        cmd_enter_KeyPress(1);
+    } else {
+        RoundActive = false;
+        Timer1->setEnabled(false);
+        lbl_timer.Visible = false;
+    }
+    if (!m_options)
+        m_options = std::make_unique<GameOptionsForm>(records, [this] { mnu_NewGame_Click(); });
+    m_options->Show();
+    touch();
+    m_runtime.showGameOptions(*m_options);
+}
+
+void Game::mnu_HighScores_Click()
+{
+    if (DemoMode && !RoundActive) {
+        m_runtime.beep();
+        return;
+    }
+    showHighScoreWindow(0);
+}
+
+void Game::showHighScoreWindow(int entryRank)
+{
+    if (HighScoreWindow)
+        m_runtime.unloadHighScores(*HighScoreWindow);
+    HighScoreWindow = std::make_shared<HighScoresForm>(records);
+    if (entryRank > 0) {
+        HighScoreWindow->lst_rank.ListIndex = entryRank - 1;
+        HighScoreWindow->lst_rank_Click();
+    }
+    touch();
+    // Shown from a local copy: the window may be replaced while it is open.
+    const std::shared_ptr<HighScoresForm> window = HighScoreWindow;
+    m_runtime.showHighScores(window);
+}
+
+void Game::mnu_HowTo_Click()
+{
+    if (DemoMode) {
+        m_runtime.beep();
+        return;
+    }
+    m_runtime.showHowTo();
+}
+
+void Game::mnu_AboutAuthor_Click()
+{
+    if (DemoMode) {
+        m_runtime.beep();
+        return;
+    }
+    m_runtime.showAboutSplash();
+}
+
+void Game::mnu_exit_Click()
+{
+    WriteInit();
+    m_runtime.endProgram();
+}
+
+void Game::Form_QueryUnload()
+{
+    mnu_exit_Click();
+}
+
+void Game::txt_word_GotFocus()
+{
+    emit focusEnterRequested();
+}
+
+// --- Letter board ---------------------------------------------------------------
+
+void Game::MixLetters()
+{
+    touch();
+    m_runtime.randomize(m_runtime.secondsSinceMidnight());
+    for (LetterCell &cell : cmd_Letter) {
+        cell.Enabled = true;
+        const double r = m_runtime.rnd();
+        cell.Caption = QChar(char16_t(65 + int(std::floor(25 * r))));
+    }
+}
+
+void Game::cmd_Letter_Click(int Index)
+{
+    touch();
+    emit focusEnterRequested();
+    if (Index < 0 || Index >= Board::Cells)
+        return;
+    if (Index == LastLetter || (!RoundActive && !ScriptedClick)) {
+        m_runtime.beep();
+        return;
+    }
+    ScriptedClick = false;
+    if (records.CloseLinks && LastLetter != -1 && !Board::isNeighbour(Index, int(LastLetter))) {
+        m_runtime.beep();
+        return;
+    }
+    if (!records.MultiLetters)
+        cmd_Letter[Index].Enabled = false;
+    txt_word += cmd_Letter[Index].Caption;
+    LastLetter = float(Index);
+    if (!records.CloseLinks) {
+        for (LetterCell &cell : cmd_Letter)
+            cell.letterCursor = true;
+    } else {
+        for (LetterCell &cell : cmd_Letter)
+            cell.letterCursor = false;
+        for (int n : Board::neighbours(Index))
+            cmd_Letter[n].letterCursor = true;
+    }
+}
+
+void Game::cmd_clear_Click()
+{
+    touch();
+    if (!RoundActive && !ScriptedClick) {
+        m_runtime.beep();
+        return;
+    }
+    ScriptedClick = false;
+    txt_word.clear();
+    for (LetterCell &cell : cmd_Letter) {
+        cell.Enabled = true;
+        cell.letterCursor = true;
+    }
+    LastLetter = -1;
+}
+
+// --- Word entry -------------------------------------------------------------------
+
+void Game::cmd_enter_Click()
+{
+    touch();
+    if (txt_word.size() < MinWordLength || (!RoundActive && !ScriptedClick)) {
+        m_runtime.beep();
+        return;
+    }
+    if (lst_words.items.contains(txt_word)) {
+        m_runtime.beep();
+        return;
+    }
+    lst_words.items.append(txt_word);
+    GetScore();
+    lbl_Score = QString::number(Score);
+    cmd_clear_Click();
+}
+
+void Game::lst_words_DblClick()
+{
+    touch();
+    if (!RoundActive || DemoMode) {
+        m_runtime.beep();
+        return;
+    }
+    const int row = lst_words.ListIndex;
+    if (row >= 0 && row < lst_words.items.size()) {
+        const QString word = lst_words.items.at(row);
+        const Runtime::Answer answer = m_runtime.messageBox(
+            QStringLiteral("Delete word : ") + word + QStringLiteral("?"), Runtime::Buttons::YesNo,
+            QStringLiteral("Delete Word?"));
+        // The clock may have ended the round while the question was open.
+        if (!RoundActive)
+            return;
+        touch();
+        if (answer == Runtime::Answer::Yes && row < lst_words.items.size() && lst_words.items.at(row) == word) {
+            lst_words.items.removeAt(row);
+            lst_words.ListIndex = -1;
+        }
+    }
+    GetScore();
+}
+
+void Game::cmd_enter_KeyPress(int KeyAscii)
+{
+    Q_UNUSED(KeyAscii);
+    if (!DemoMode)
+        return;
+    endOfDemo();
+}
+
+// --- Demo -----------------------------------------------------------------------------
+
+void Game::StartGameDemo()
+{
+    touch();
+    for (int i = 0; i < Board::Cells; ++i)
+        cmd_Letter[i].Caption = QChar(char16_t(DemoBoard[i]));
+}
+
+void Game::demoStep()
+{
+    DemoTick += 1;
+    const int word = int(DemoWord);
+    if (word >= int(DemoScript.size())) {
+        endOfDemo();
+        return;
+    }
+    const std::vector<int> &cells = DemoScript[word];
+    const int tick = int(DemoTick);
+    const int letters = int(cells.size());
+    if (tick <= letters) {
+        ScriptedClick = true;
+        cmd_Letter_Click(cells[tick - 1]);
+        return;
+    }
+    if (tick == letters + 1) {
+        ScriptedClick = true;
+        cmd_enter_Click();
+        // The last word moves on in the tick of its Enter Word.
+        if (word == int(DemoScript.size()) - 1) {
+            DemoTick = 0;
+            DemoWord += 1;
+        }
+        return;
+    }
+    DemoTick = 0;
+    DemoWord += 1;
+}
+
+void Game::endOfDemo()
+{
+    touch();
+    DemoMode = false;
+    mnu_StopRound.Caption = QStringLiteral("&Stop Round");
+    Timer1->setEnabled(false);
+    m_runtime.messageBox(QStringLiteral("Welcome to Spellart. Click to start a new Game. ") + Crlf
+                             + QStringLiteral("If you don't know what to do, use the on-line help."),
+                         Runtime::Buttons::Ok, QStringLiteral("Welcome!"));
+    mnu_NewGame_Click();
+}
+
+// --- Round clock ------------------------------------------------------------------------
+
+void Game::StartGame()
+{
+    touch();
+    RoundSeconds = records.GameMinutes == 5 ? 300 : 180;
+    lbl_timer.setTop(TimerTop);
+    lbl_timer.setHeight(TimerHeight);
+    lbl_timer.BackColor = Palette::Black;
+    Timer1->setEnabled(true);
+    ElapsedSeconds = 0;
+}
+
+void Game::Timer1_Timer()
+{
+    if (DemoMode)
+        demoStep();
+    clockStep();
+}
+
+void Game::clockStep()
+{
+    const float second = float(std::floor(m_runtime.secondsSinceMidnight()));
+    if (second == LastSecond)
+        return;
+    touch();
+    const float step = TimerHeight / RoundSeconds;
+    lbl_timer.setTop(TimerTop + step * ElapsedSeconds);
+    const float height = lbl_timer.Height;
+    if (height > step)
+        lbl_timer.setHeight(height - step);
+    ElapsedSeconds += 1;
+    const float E = ElapsedSeconds;
+    const float R = RoundSeconds;
+    if (R - 120 <= E && E <= R - 61)
+        lbl_timer.BackColor = Palette::Purple;
+    else if (R - 60 <= E && E <= R - 31)
+        lbl_timer.BackColor = Palette::Olive;
+    else if (R - 30 <= E && E <= R)
+        lbl_timer.BackColor = Palette::DarkRed;
+    else if (E > R - 1)
+        endOfRound();
+    LastSecond = float(std::floor(m_runtime.secondsSinceMidnight()));
+}
+
+void Game::endOfRound()
+{
+    RoundActive = false;
+    mnu_StopRound.Enabled = false;
+    Timer1->setEnabled(false);
+    GetScore();
+}
+
+// --- Score and end-of-round records -------------------------------------------------------
+
+QString Game::singleLine(QString name)
+{
+    // A line break pasted into a name would shift every later line of the file.
+    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name;
+}
+
+void Game::GetScore()
+{
+    touch();
+    const bool roundOver = !RoundActive && !DemoMode;
+    qint64 recordLength = records.LongestWord.size();
+    bool newRecord = false;
+    int entryRank = 0;
+
+    qint64 sum = 0;
+    for (const QString &word : std::as_const(lst_words.items)) {
+        if (word.size() > recordLength && roundOver && !records.MultiLetters && records.CloseLinks) {
+            newRecord = true;
+            records.LongestWord = word;
+            recordLength = word.size();
+        }
+        sum += Scoring::points(word.size());
+    }
+    Score = Scoring::withFactors(sum, records.MultiLetters, records.CloseLinks, records.GameMinutes);
+
+    if (roundOver) {
+        applyTopTen(entryRank);
+        if (newRecord) {
+            if (entryRank > 0) {
+                records.RecordHolder = records.HighScores[entryRank - 1][Records::Name];
+                m_runtime.messageBox(QStringLiteral("Good Job ") + records.RecordHolder
+                                         + QStringLiteral(", for you also hold the ") + Crlf
+                                         + QStringLiteral("longest word record for : ") + records.LongestWord,
+                                     Runtime::Buttons::Ok, QStringLiteral("Good Going!"));
+            } else {
+                records.RecordHolder = singleLine(m_runtime.inputBox(
+                    QStringLiteral("You've set a new longest word record with : ") + records.LongestWord + Crlf
+                        + QStringLiteral("Enter Your Name"),
+                    QStringLiteral("Enter Your Name"), DefaultName));
+            }
+            WriteInit();
+        }
+        showHighScoreWindow(entryRank);
+    }
+    touch();
+    lbl_Score = QString::number(Score);
+}
+
+void Game::applyTopTen(int &entryRank)
+{
+    auto &table = records.HighScores;
+    for (int r = 10; r >= 1; --r) {
+        QString &scoreText = table[r - 1][Records::ScoreText];
+        if (scoreText.isEmpty())
+            scoreText = QStringLiteral(" 0");
+        if (Score > Scoring::scoreValue(scoreText))
+            entryRank = r;
+    }
+    if (entryRank == 0)
+        return;
+    for (int r = 9; r >= entryRank; --r)
+        table[r] = table[r - 1];
+    const QString n = QString::number(Score);
+    touch();
+    const QString name = m_runtime.inputBox(
+        QStringLiteral("Congrats!") + Crlf + QStringLiteral("You've scored in the Top Ten with a score of : ") + n
+            + QStringLiteral("  Enter your name to join the ranks of the best Dirududoziv."),
+        QStringLiteral("Please Enter Your Name"), DefaultName);
+    table[entryRank - 1] = {singleLine(name), QStringLiteral(" ") + n, m_runtime.today()};
+}
+
+// --- Settings file ------------------------------------------------------------------------------
+
+void Game::ReadInit()
+{
+    SettingsFile::read(records, m_settingsPath);
+}
+
+void Game::WriteInit()
+{
+    SettingsFile::write(records, m_settingsPath);
+}

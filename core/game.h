@@ -1,0 +1,137 @@
+// The game: the main window's state and handlers, apart from any widget.
+// The window forwards every event to the handler of the same name and renders
+// what this object holds; every outside effect goes through the Runtime.
+#pragma once
+
+#include "platform/runtime.h"
+#include "records/records.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class GameOptionsForm;
+class HighScoresForm;
+
+class Game : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct LetterCell
+    {
+        QString Caption;
+        bool Enabled = true;
+        bool letterCursor = true; // false: the standard arrow
+    };
+    struct ListBox
+    {
+        QStringList items;
+        int ListIndex = -1; // selected row, -1 for none
+    };
+    // A label's geometry in twips, kept in whole twips as the toolkit would.
+    struct TimerBar
+    {
+        float Top = 0;
+        float Height = 0;
+        quint32 BackColor = 0;
+        bool Visible = true;
+        void setTop(float v);
+        void setHeight(float v);
+    };
+    struct MenuItem
+    {
+        QString Caption;
+        bool Enabled = true;
+    };
+
+    explicit Game(Runtime &runtime, QString settingsPath = QStringLiteral("spellart.ini"),
+                  QObject *parent = nullptr);
+    ~Game() override;
+
+    // --- The global settings and records --------------------------------
+    Records records;
+    qint64 Score = 0;
+
+    // --- The main window's variables ------------------------------------
+    float LastLetter = -1;
+    float MinWordLength = 3;
+    std::shared_ptr<HighScoresForm> HighScoreWindow;
+    bool RoundActive = false;
+    float LastSecond = 0;
+    float TimerTop = 0;
+    float TimerHeight = 0;
+    float RoundSeconds = 0;
+    float DemoWord = 0;
+    float DemoTick = 0;
+    bool ScriptedClick = false;
+    float ElapsedSeconds = 0;
+    bool DemoMode = true;
+
+    // --- The controls whose state the rules read back -------------------
+    std::array<LetterCell, 20> cmd_Letter;
+    QString txt_word;
+    ListBox lst_words;
+    QString lbl_Score = QStringLiteral("0");
+    TimerBar lbl_timer;
+    MenuItem mnu_StopRound{QStringLiteral("&Stop Demo"), true};
+    std::unique_ptr<Timer> Timer1;
+
+    GameOptionsForm *gameOptions() const { return m_options.get(); }
+
+    // --- Round control ----------------------------------------------------
+    void Form_Initialize();
+    void mnu_NewGame_Click();
+    void mnu_StopRound_Click();
+    void mnu_options_Click();
+    void mnu_HighScores_Click();
+    void mnu_HowTo_Click();
+    void mnu_AboutAuthor_Click();
+    void mnu_exit_Click();
+    void Form_QueryUnload();
+    void txt_word_GotFocus();
+
+    // --- Letter board -------------------------------------------------------
+    void MixLetters();
+    void cmd_Letter_Click(int Index);
+    void cmd_Letter_MouseDown() {}
+    void cmd_clear_Click();
+
+    // --- Word entry -----------------------------------------------------------
+    void cmd_enter_Click();
+    void lst_words_DblClick();
+    void cmd_enter_KeyPress(int KeyAscii);
+
+    // --- Clock, score, demo, file ------------------------------------------------
+    void StartGame();
+    void Timer1_Timer();
+    void GetScore();
+    void StartGameDemo();
+    void ReadInit();
+    void WriteInit();
+
+    static const char *const DemoBoard;
+
+signals:
+    // Something shown has changed; emitted once the current handler is done.
+    void changed();
+    // The keyboard focus belongs on the Enter Word button.
+    void focusEnterRequested();
+
+private:
+    void touch();
+    void demoStep();
+    void clockStep();
+    void endOfDemo();
+    void endOfRound();
+    void showHighScoreWindow(int entryRank);
+    void applyTopTen(int &entryRank);
+    static QString singleLine(QString name);
+
+    Runtime &m_runtime;
+    QString m_settingsPath;
+    std::unique_ptr<GameOptionsForm> m_options;
+    bool m_changePending = false;
+};

@@ -1,0 +1,53 @@
+// The main window: lays out the controls, forwards each event to the game's
+// handler of the same name and renders what the game holds.
+#pragma once
+
+#include <QCursor>
+#include <QMainWindow>
+
+#include <array>
+
+class Game;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(Game &game, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Shows the game's state; also runs by itself after every change.
+    void render();
+
+    static QIcon programIcon();
+    static QCursor letterCursor();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    QFont labelFont() const;
+
+    Game &m_game;
+    QWidget *m_client = nullptr;
+    std::array<QPushButton *, 20> m_cells{};
+    QLineEdit *m_word = nullptr;
+    QPushButton *m_enter = nullptr;
+    QPushButton *m_clear = nullptr;
+    QListWidget *m_words = nullptr;
+    QLabel *m_scoreHeader = nullptr;
+    QLabel *m_score = nullptr;
+    QLabel *m_timerBar = nullptr;
+    QLabel *m_hider = nullptr;
+    QAction *m_stopRound = nullptr;
+    QCursor m_letterCursor;
+};

@@ -1,0 +1,61 @@
+// The runtime of the real program: Qt's dialogs with their nested event loops,
+// the system clock, the desktop's bell and the program's other windows.
+#pragma once
+
+#include "platform/runtime.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <random>
+
+class GameOptionsWindow;
+class HighScoresWindow;
+class QWidget;
+
+class QtRuntime : public QObject, public Runtime
+{
+    Q_OBJECT
+
+public:
+    explicit QtRuntime(QObject *parent = nullptr);
+    ~QtRuntime() override;
+
+    // The window that dialogs stand over when no other modal window is open.
+    void setMainWindow(QWidget *window) { m_mainWindow = window; }
+    int beepCount() const { return m_beeps; }
+
+    void beep() override;
+    Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) override;
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    double secondsSinceMidnight() override;
+    QString today() override;
+    void randomize(double seed) override;
+    double rnd() override;
+    std::unique_ptr<Timer> createTimer(std::function<void()> onTimer) override;
+    void showHighScores(const std::shared_ptr<HighScoresForm> &form) override;
+    void unloadHighScores(HighScoresForm &form) override;
+    void showGameOptions(GameOptionsForm &form) override;
+    void showHowTo() override;
+    void showAboutSplash() override;
+    [[noreturn]] void endProgram() override;
+
+    // Dialog texts break lines with CR LF; Qt's labels want LF alone.
+    static QString displayText(QString text);
+
+signals:
+    void beeped();
+
+private:
+    QWidget *dialogParent() const;
+    bool playBell();
+
+    QPointer<QWidget> m_mainWindow;
+    QHash<HighScoresForm *, QPointer<HighScoresWindow>> m_highScores;
+    QPointer<GameOptionsWindow> m_gameOptions;
+    std::mt19937_64 m_generator;
+    int m_beeps = 0;
+    void *m_canberra = nullptr;
+    bool m_canberraTried = false;
+};
