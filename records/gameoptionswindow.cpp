@@ -1,0 +1,127 @@
+// The Game Options window: three pairs of option buttons and "Start New Game",
+// drawn from a GameOptionsForm, which stores each choice at once.
+#include "records/gameoptionswindow.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+// Window coordinates are designed in twips, 15 to the pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+} // namespace
+
+GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_form(form)
+{
+    setObjectName(QStringLiteral("frm_GameOptions"));
+    setWindowTitle(QStringLiteral("Game Options"));
+    // The window's place is that of its client area.
+    setGeometry(twips(2640, 1050, 1725, 3885));
+
+    struct Frame
+    {
+        const char *name;
+        const char *title;
+        int top;
+    };
+    struct Option
+    {
+        GameOptionsForm::Button button;
+        const char *name;
+        const char *caption;
+        int top;
+        int width;
+    };
+    const Frame frames[] = {
+        {"frm_Time", "Time", 120},
+        {"frm_LinkOptions", "Linkage", 1200},
+        {"frm_MultiLetter", "Letter Selection", 2280},
+    };
+    const Option options[] = {
+        {GameOptionsForm::opt_3Min, "opt_3Min", "3 Minutes", 240, 1095},
+        {GameOptionsForm::Opt_5Min, "Opt_5Min", "5 Minutes", 600, 1095},
+        {GameOptionsForm::Opt_CloseLink, "Opt_CloseLink", "Close Link", 240, 1215},
+        {GameOptionsForm::Opt_FarLink, "Opt_FarLink", "Far Link", 600, 1095},
+        {GameOptionsForm::Opt_MultiOff, "Opt_MultiOff", "Single", 240, 1215},
+        {GameOptionsForm::Opt_MultiOn, "Opt_MultiOn", "Mutli", 600, 1215},
+    };
+    QGroupBox *boxes[3] = {};
+    for (int f = 0; f < 3; ++f) {
+        boxes[f] = new QGroupBox(QLatin1String(frames[f].title), this);
+        boxes[f]->setObjectName(QLatin1String(frames[f].name));
+        boxes[f]->setGeometry(twips(120, frames[f].top, 1455, 975));
+    }
+    for (const Option &option : options) {
+        // The buttons come in pairs, one pair to a frame.
+        auto *button = new QRadioButton(QLatin1String(option.caption), boxes[option.button / 2]);
+        button->setObjectName(QLatin1String(option.name));
+        button->setGeometry(twips(120, option.top, option.width, 255));
+        m_buttons[option.button] = button;
+        const GameOptionsForm::Button b = option.button;
+        // clicked, not toggled: only the player's clicks (mouse, space, arrows)
+        // reach the form; the window's own rendering does not.
+        connect(button, &QRadioButton::clicked, this, [this, b] {
+            m_form.click(b);
+            render();
+        });
+    }
+
+    m_startNewGame = new QPushButton(QStringLiteral("Start New Game"), this);
+    m_startNewGame->setObjectName(QStringLiteral("cmd_StartNewGame"));
+    m_startNewGame->setGeometry(twips(120, 3360, 1455, 375));
+    m_startNewGame->setDefault(true);
+    connect(m_startNewGame, &QPushButton::clicked, this, &GameOptionsWindow::startNewGame);
+}
+
+void GameOptionsWindow::reject()
+{
+}
+
+void GameOptionsWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void GameOptionsWindow::showEvent(QShowEvent *event)
+{
+    render();
+    QDialog::showEvent(event);
+    m_buttons[m_form.isSelected(GameOptionsForm::Opt_5Min) ? GameOptionsForm::Opt_5Min : GameOptionsForm::opt_3Min]
+        ->setFocus(Qt::OtherFocusReason);
+}
+
+void GameOptionsWindow::render()
+{
+    for (int b = 0; b < GameOptionsForm::ButtonCount; b += 2) {
+        QRadioButton *first = m_buttons[b];
+        QRadioButton *second = m_buttons[b + 1];
+        const bool firstOn = m_form.isSelected(GameOptionsForm::Button(b));
+        const bool secondOn = m_form.isSelected(GameOptionsForm::Button(b + 1));
+        if (firstOn || secondOn) {
+            (firstOn ? first : second)->setChecked(true);
+            continue;
+        }
+        // Before the form has loaded neither button is on, which an exclusive
+        // pair cannot show without help.
+        for (QRadioButton *button : {first, second}) {
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+}
+
+void GameOptionsWindow::startNewGame()
+{
+    m_form.cmd_StartNewGame_Click();
+    if (!m_form.visible)
+        hide();
+}

@@ -1,0 +1,191 @@
+// The High Scores window: four lists and the record labels, drawn from a
+// HighScoresForm, which holds the contents and runs the handlers.
+#include "records/highscoreswindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+
+#include <utility>
+
+namespace {
+
+// Window coordinates are designed in twips, 15 to the pixel.
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+void setBackground(QWidget *widget, QRgb rgb)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(rgb));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, QRgb background,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    // Labels may show a player's name or word, which must never be taken as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    setBackground(label, background);
+    // The window's navy must not reach the text.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+constexpr QRgb Navy = 0x000080;
+constexpr QRgb Cyan = 0x00FFFF;
+constexpr QRgb LightCyan = 0x80FFFF;
+
+} // namespace
+
+HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_form(std::move(form))
+{
+    setObjectName(QStringLiteral("frm_HighScores"));
+    setWindowTitle(QStringLiteral("High Scores"));
+    setBackground(this, Navy);
+    // The window's place is that of its client area.
+    setGeometry(twips(2385, 2610, 5880, 3180));
+
+    makeLabel(this, "lbl_rank", QStringLiteral("Rank"), twips(120, 240, 615, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_name", QStringLiteral("Name"), twips(840, 240, 2535, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_Score", QStringLiteral("Score"), twips(3600, 240, 735, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "Label1", QStringLiteral("Date"), twips(4560, 240, 1095, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_Longest", QStringLiteral("Longest Word    :"), twips(240, 2640, 735, 375), Cyan,
+              Qt::AlignLeft);
+    m_longWord = makeLabel(this, "lbl_LongWord", m_form->lbl_LongWord, twips(960, 2640, 2415, 375), LightCyan,
+                           Qt::AlignHCenter);
+    m_winner = makeLabel(this, "lbl_Winner", m_form->lbl_Winner, twips(3360, 2640, 2295, 375), LightCyan,
+                         Qt::AlignHCenter);
+
+    struct ListDesign
+    {
+        const char *name;
+        const char *accessibleName;
+        QRect geometry;
+    };
+    const ListDesign designs[ColumnCount] = {
+        {"lst_rank", "Rank", twips(240, 480, 375, 2010)},
+        {"lst_Name", "Name", twips(840, 480, 2535, 2010)},
+        {"lst_Score", "Score", twips(3600, 480, 735, 2010)},
+        {"lst_Date", "Date", twips(4560, 480, 1095, 2010)},
+    };
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto *list = new QListWidget(this);
+        list->setObjectName(QLatin1String(designs[c].name));
+        list->setAccessibleName(QLatin1String(designs[c].accessibleName));
+        list->setGeometry(designs[c].geometry);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setSortingEnabled(false);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setUniformItemSizes(true);
+        // Lists are white on the navy window, whatever the window's palette says.
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+        list->setPalette(palette);
+        m_lists[c] = list;
+        const Column column = Column(c);
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, column] { rowClicked(column); });
+    }
+    render();
+}
+
+HighScoresForm::ListBox &HighScoresWindow::formList(Column column)
+{
+    switch (column) {
+    case Rank: return m_form->lst_rank;
+    case Name: return m_form->lst_Name;
+    case Score: return m_form->lst_Score;
+    case Date:
+    case ColumnCount: break;
+    }
+    return m_form->lst_Date;
+}
+
+bool HighScoresWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        activate();
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        m_active = false;
+    }
+    return QDialog::event(event);
+}
+
+void HighScoresWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Some platforms never activate a window (offscreen ones among them); the
+    // showing then stands for the activation.
+    activate();
+}
+
+void HighScoresWindow::hideEvent(QHideEvent *event)
+{
+    m_active = false;
+    QDialog::hideEvent(event);
+}
+
+void HighScoresWindow::activate()
+{
+    if (m_active)
+        return;
+    m_active = true;
+    m_form->Form_Activate();
+    render();
+}
+
+void HighScoresWindow::rowClicked(Column column)
+{
+    const QList<QListWidgetItem *> selected = m_lists[column]->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_lists[column]->row(selected.first());
+    // A click raises the list's Click even on the row it already has.
+    formList(column).ListIndex = row;
+    switch (column) {
+    case Rank: m_form->lst_rank_Click(); break;
+    case Name: m_form->lst_Name_Click(); break;
+    case Score: m_form->lst_Score_Click(); break;
+    case Date: m_form->lst_Date_Click(); break;
+    case ColumnCount: break;
+    }
+    render();
+}
+
+void HighScoresWindow::render()
+{
+    m_longWord->setText(m_form->lbl_LongWord);
+    m_winner->setText(m_form->lbl_Winner);
+    for (int c = 0; c < ColumnCount; ++c) {
+        QListWidget *list = m_lists[c];
+        const HighScoresForm::ListBox &box = formList(Column(c));
+        const QSignalBlocker blocker(list);
+        while (list->count() > box.rows.size())
+            delete list->takeItem(list->count() - 1);
+        for (int r = 0; r < box.rows.size(); ++r) {
+            if (r < list->count()) {
+                if (list->item(r)->text() != box.rows[r])
+                    list->item(r)->setText(box.rows[r]);
+            } else {
+                list->addItem(box.rows[r]);
+            }
+        }
+        if (box.ListIndex >= 0 && box.ListIndex < list->count()) {
+            list->setCurrentRow(box.ListIndex, QItemSelectionModel::ClearAndSelect);
+        } else {
+            list->clearSelection();
+            list->setCurrentRow(-1);
+        }
+    }
+}

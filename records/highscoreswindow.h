@@ -1,0 +1,44 @@
+// The High Scores window: four lists and the record labels, drawn from a
+// HighScoresForm, which holds the contents and runs the handlers.
+#pragma once
+
+#include "records/highscoresform.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+
+class HighScoresWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget *parent = nullptr);
+
+    HighScoresForm &form() { return *m_form; }
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    enum Column { Rank, Name, Score, Date, ColumnCount };
+
+    void activate();
+    void render();
+    void rowClicked(Column column);
+    HighScoresForm::ListBox &formList(Column column);
+
+    std::shared_ptr<HighScoresForm> m_form;
+    std::array<QListWidget *, ColumnCount> m_lists {};
+    QLabel *m_longWord = nullptr;
+    QLabel *m_winner = nullptr;
+    // Between an activation and the next deactivation or hiding; the show and
+    // the activation that follows it count as one.
+    bool m_active = false;
+};
