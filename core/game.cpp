@@ -33,6 +33,8 @@ const std::array<std::vector<int>, 5> DemoScript = {{
 
 const char *const Game::DemoBoard = "TITSKGRATPKLPEGOLLFU";
 
+// Whole twips, as a toolkit keeps them: with exact floats the bar's last
+// step would leave a sliver a thousandth of a twip high.
 void Game::TimerBar::setTop(float v)
 {
     Top = std::round(v);

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Spellart needs, from Debian's
+# packages; skips what is already installed. Uses sudo only when not root.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
+  sound-theme-freedesktop fonts-dejavu-core
+  xvfb xauth appstream desktop-file-utils dpkg-dev file
+)
+if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then
+  read -r -a extra <<<"$SPELLART_DEPS_EXTRA"
+  packages+=("${extra[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

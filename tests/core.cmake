@@ -1,0 +1,8 @@
+spellart_add_test(tst_board SOURCES tst_board.cpp)
+spellart_add_test(tst_roundcontrol SOURCES tst_roundcontrol.cpp gamefixture.h)
+spellart_add_test(tst_scoring SOURCES tst_scoring.cpp gamefixture.h)
+spellart_add_test(tst_wordentry SOURCES tst_wordentry.cpp gamefixture.h)
+spellart_add_test(tst_roundclock SOURCES tst_roundclock.cpp gamefixture.h)
+spellart_add_test(tst_demo SOURCES tst_demo.cpp gamefixture.h)
+spellart_add_test(tst_endofround SOURCES tst_endofround.cpp gamefixture.h)
+spellart_add_test(tst_mainwindow SOURCES tst_mainwindow.cpp gamefixture.h WIDGETS)

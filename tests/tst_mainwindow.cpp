@@ -1,0 +1,213 @@
+// The main window on the offscreen platform: layout in pixels, menus, the
+// timer bar behind lbl_Hider, focus and keys.
+#include "core/mainwindow.h"
+#include "gamefixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void layout_data();
+    void layout();
+    void menus();
+    void hiderInFrontOfTimerBar();
+    void focusStaysOnEnterWord();
+    void keysOnEnterWord();
+    void keyEndsTheDemo();
+    void rendersTheGame();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    void processRender() { QCoreApplication::processEvents(); }
+
+    std::unique_ptr<GameFixture> f;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestMainWindow::init()
+{
+    f = std::make_unique<GameFixture>();
+    window = std::make_unique<MainWindow>(*f->game);
+    f->game->Form_Initialize();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    processRender();
+}
+
+void TestMainWindow::cleanup()
+{
+    window.reset();
+    f.reset();
+}
+
+void TestMainWindow::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("first cell") << "cmd_Letter(0)" << QRect(8, 8, 57, 49);
+    QTest::newRow("cell 6") << "cmd_Letter(6)" << QRect(64, 56, 57, 49);
+    QTest::newRow("last cell") << "cmd_Letter(19)" << QRect(232, 176, 57, 49);
+    QTest::newRow("word box") << "txt_word" << QRect(8, 216, 121, 19);
+    QTest::newRow("Enter Word") << "cmd_enter" << QRect(144, 216, 65, 25);
+    QTest::newRow("Clear") << "cmd_clear" << QRect(224, 216, 65, 25);
+    QTest::newRow("word list") << "lst_words" << QRect(304, 8, 177, 212);
+    QTest::newRow("score header") << "lbl_ScoreHeader" << QRect(304, 232, 57, 17);
+    QTest::newRow("score") << "lbl_Score" << QRect(376, 232, 97, 17);
+    QTest::newRow("timer bar") << "lbl_timer" << QRect(488, 8, 17, 217);
+    QTest::newRow("hider") << "lbl_Hider" << QRect(480, 224, 33, 33);
+}
+
+void TestMainWindow::layout()
+{
+    QFETCH(QString, name);
+    QWidget *w = window->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QTEST(w->geometry(), "geometry");
+    QCOMPARE(window->centralWidget()->size(), QSize(511, 256));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Spellart"));
+    QCOMPARE(window->minimumSize(), window->maximumSize()); // not resizable
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+void TestMainWindow::menus()
+{
+    QStringList captions;
+    for (QAction *menu : window->menuBar()->actions()) {
+        QStringList items;
+        for (QAction *item : menu->menu()->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        captions << menu->text() + ": " + items.join(", ");
+    }
+    QCOMPARE(captions, (QStringList{"&File: &New Game, &High Scores, -, E&xit", "&Game: &Stop Demo, &Options",
+                                    "&Help: &How to Play, &About Spellart..."}));
+    auto *newGame = window->findChild<QAction *>(QStringLiteral("mnu_NewGame"));
+    QCOMPARE(newGame->shortcut(), QKeySequence(Qt::Key_F2));
+    QVERIFY(window->findChild<QAction *>(QStringLiteral("tab"))->isSeparator());
+
+    // F2 during the demo starts a round at once, without a welcome.
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    processRender();
+    QVERIFY(f->game->RoundActive);
+    QVERIFY(f->rt.shown.isEmpty());
+    QCOMPARE(window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->text(), QStringLiteral("&Stop Round"));
+}
+
+void TestMainWindow::hiderInFrontOfTimerBar()
+{
+    auto *bar = child<QLabel>("lbl_timer");
+    auto *hider = child<QLabel>("lbl_Hider");
+    const QObjectList order = bar->parentWidget()->children();
+    QVERIFY(order.indexOf(hider) > order.indexOf(bar));
+    QCOMPARE(hider->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
+    QCOMPARE(bar->palette().color(QPalette::Window), QColor(Qt::black));
+    // What the hider covers is what a finished round leaves of the bar.
+    f->game->lbl_timer.Top = 3375;
+    f->game->lbl_timer.Height = 15;
+    window->render();
+    QVERIFY(hider->geometry().contains(bar->geometry()));
+}
+
+void TestMainWindow::focusStaysOnEnterWord()
+{
+    auto *enter = child<QPushButton>("cmd_enter");
+    auto *word = child<QLineEdit>("txt_word");
+    auto *clear = child<QPushButton>("cmd_clear");
+    clear->setFocus();
+    QTRY_VERIFY(clear->hasFocus());
+    // A refused click (the demo is playing) beeps and still moves the focus.
+    QTest::mouseClick(child<QPushButton>("cmd_Letter(4)"), Qt::LeftButton);
+    QCOMPARE(f->rt.beeps, 1);
+    QTRY_VERIFY(enter->hasFocus());
+    word->setFocus();
+    QTRY_VERIFY(enter->hasFocus());
+}
+
+void TestMainWindow::keysOnEnterWord()
+{
+    f->game->mnu_NewGame_Click();
+    f->alphabetBoard();
+    processRender();
+    auto *enter = child<QPushButton>("cmd_enter");
+    for (int cell : {0, 1, 2})
+        QTest::mouseClick(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))), Qt::LeftButton);
+    QTRY_VERIFY(enter->hasFocus());
+    QTest::keyClick(enter, Qt::Key_Space);
+    QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
+    for (int cell : {5, 6, 7})
+        QTest::mouseClick(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))), Qt::LeftButton);
+    QTest::keyClick(enter, Qt::Key_Return);
+    QCOMPARE(f->game->lst_words.items, (QStringList{"ABC", "FGH"}));
+    processRender();
+    auto *list = child<QListWidget>("lst_words");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("FGH"));
+    QCOMPARE(child<QLabel>("lbl_Score")->text(), QStringLiteral("12"));
+    QCOMPARE(child<QLineEdit>("txt_word")->text(), QString());
+
+    // A double-click on a row asks about that row.
+    f->rt.replyText(QStringLiteral("Yes"));
+    const QRect row = list->visualItemRect(list->item(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTRY_COMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->rt.shown[0].prompt, QStringLiteral("Delete word : ABC?"));
+    QCOMPARE(f->game->lst_words.items, QStringList{"FGH"});
+}
+
+void TestMainWindow::keyEndsTheDemo()
+{
+    auto *enter = child<QPushButton>("cmd_enter");
+    f->rt.advance(0.5); // the first scripted click puts the focus on Enter Word
+    processRender();
+    QTRY_VERIFY(enter->hasFocus());
+    QTest::keyClick(enter, Qt::Key_A);
+    QCOMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->rt.shown[0].title, QStringLiteral("Welcome!"));
+    QVERIFY(f->game->RoundActive);
+    QVERIFY(f->game->lst_words.items.isEmpty()); // the key entered nothing
+}
+
+void TestMainWindow::rendersTheGame()
+{
+    f->game->mnu_NewGame_Click();
+    f->rt.advance(100);
+    processRender();
+    auto *bar = child<QLabel>("lbl_timer");
+    const Game::TimerBar &state = f->game->lbl_timer;
+    QCOMPARE(bar->y(), qRound(state.Top / 15));
+    QCOMPARE(bar->y() + bar->height(), qRound((state.Top + state.Height) / 15));
+    QCOMPARE(bar->palette().color(QPalette::Window), QColor(0x80, 0x00, 0x80)); // purple at E = 100
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(i)))->text(),
+                 f->game->cmd_Letter[i].Caption);
+    f->game->mnu_StopRound_Click();
+    processRender();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->isEnabled());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
