@@ -1,0 +1,486 @@
+// The High Scores and Game Options windows on screen: layout in pixels, the
+// rows they show, clicks forwarded to their forms, and how they close.
+#include "records/gameoptionswindow.h"
+#include "records/highscoreswindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList texts;
+    for (int r = 0; r < list->count(); ++r)
+        texts << list->item(r)->text();
+    return texts;
+}
+
+int selectedRow(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.size() == 1 ? list->row(selected.first()) : selected.isEmpty() ? -1 : -2;
+}
+
+const char *const ListNames[] = {"lst_rank", "lst_Name", "lst_Score", "lst_Date"};
+
+} // namespace
+
+class TestRecordsWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void highScoresWindow();
+    void highScoresGeometry_data();
+    void highScoresGeometry();
+    void highScoresDesignTimeRows();
+    void highScoresFilledRows();
+    void highScoresClickSelectsRowInAllLists_data();
+    void highScoresClickSelectsRowInAllLists();
+    void highScoresShowsPlayerTextLiterally();
+    void highScoresReactivationRefreshes();
+    void highScoresClosedInsideExec_data();
+    void highScoresClosedInsideExec();
+
+    void gameOptionsWindow();
+    void gameOptionsGeometry_data();
+    void gameOptionsGeometry();
+    void gameOptionsLoadFromSettings_data();
+    void gameOptionsLoadFromSettings();
+    void gameOptionsClickStoresAtOnce();
+    void gameOptionsOnlyStartNewGameLeaves();
+};
+
+void TestRecordsWindows::highScoresWindow()
+{
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    QCOMPARE(window.objectName(), QStringLiteral("frm_HighScores"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("High Scores"));
+    QCOMPARE(window.geometry(), QRect(159, 174, 392, 212));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(window.palette().color(QPalette::Window), QColor(0x000080));
+    // Sizable, and the controls stay put.
+    window.show();
+    window.resize(600, 400);
+    QCOMPARE(window.size(), QSize(600, 400));
+    QCOMPARE(window.findChild<QListWidget *>("lst_Date")->geometry(), QRect(304, 32, 73, 134));
+    for (const char *name : ListNames) {
+        const auto *list = window.findChild<QListWidget *>(name);
+        QVERIFY(list);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!list->isSortingEnabled());
+    }
+}
+
+void TestRecordsWindows::highScoresGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QColor>("background"); // invalid for lists
+    QTest::addColumn<int>("alignment");
+
+    const QColor cyan(0x00FFFF), lightCyan(0x80FFFF);
+    QTest::newRow("lbl_rank") << "lbl_rank" << QRect(8, 16, 41, 17) << cyan << int(Qt::AlignHCenter);
+    QTest::newRow("lbl_name") << "lbl_name" << QRect(56, 16, 169, 17) << cyan << int(Qt::AlignHCenter);
+    QTest::newRow("lbl_Score") << "lbl_Score" << QRect(240, 16, 49, 17) << cyan << int(Qt::AlignHCenter);
+    QTest::newRow("Label1") << "Label1" << QRect(304, 16, 73, 17) << cyan << int(Qt::AlignHCenter);
+    QTest::newRow("lst_rank") << "lst_rank" << QRect(16, 32, 25, 134) << QColor() << 0;
+    QTest::newRow("lst_Name") << "lst_Name" << QRect(56, 32, 169, 134) << QColor() << 0;
+    QTest::newRow("lst_Score") << "lst_Score" << QRect(240, 32, 49, 134) << QColor() << 0;
+    QTest::newRow("lbl_Longest") << "lbl_Longest" << QRect(16, 176, 49, 25) << cyan << int(Qt::AlignLeft);
+    QTest::newRow("lbl_LongWord") << "lbl_LongWord" << QRect(64, 176, 161, 25) << lightCyan << int(Qt::AlignHCenter);
+    QTest::newRow("lbl_Winner") << "lbl_Winner" << QRect(224, 176, 153, 25) << lightCyan << int(Qt::AlignHCenter);
+}
+
+void TestRecordsWindows::highScoresGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QColor, background);
+    QFETCH(int, alignment);
+
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    auto *widget = window.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), background);
+        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+}
+
+void TestRecordsWindows::highScoresDesignTimeRows()
+{
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    // Before the window is shown: the design-time labels.
+    QCOMPARE(window.findChild<QLabel *>("lbl_LongWord")->text(), QStringLiteral("<Empty>"));
+    QCOMPARE(window.findChild<QLabel *>("lbl_Winner")->text(), QStringLiteral(" By : No-one"));
+    QCOMPARE(window.findChild<QLabel *>("lbl_Longest")->text(), QStringLiteral("Longest Word    :"));
+
+    window.show();
+    QCOMPARE(rows(window.findChild<QListWidget *>("lst_rank")),
+             (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    QCOMPARE(rows(window.findChild<QListWidget *>("lst_Score")),
+             (QStringList{"10", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+    QCOMPARE(rows(window.findChild<QListWidget *>("lst_Date")), QStringList(10, QStringLiteral("00-00-0000")));
+    const QStringList names = rows(window.findChild<QListWidget *>("lst_Name"));
+    QCOMPARE(names, window.form().lst_Name.rows);
+    QCOMPARE(names.first(), QString(20, QLatin1Char(' ')) + QStringLiteral("Spellart"));
+    // After the activation, with no records.
+    QCOMPARE(window.findChild<QLabel *>("lbl_LongWord")->text(), QString());
+    QCOMPARE(window.findChild<QLabel *>("lbl_Winner")->text(), QStringLiteral("By : "));
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), -1);
+}
+
+void TestRecordsWindows::highScoresFilledRows()
+{
+    Records records;
+    records.LongestWord = QStringLiteral("PLAYGROUND");
+    records.RecordHolder = QStringLiteral("Ann");
+    for (auto &rank : records.HighScores)
+        rank[Records::ScoreText] = QStringLiteral(" 0");
+    records.HighScores[0] = {"Ann", " 88", "03-14-1997"};
+    records.HighScores[1] = {"Bob", " 34", "03-12-1997"};
+    records.HighScores[9] = {QString(), QString(), "12-31-1999"}; // only the date
+
+    auto form = std::make_shared<HighScoresForm>(records);
+    // As after an entry at rank 2: the row is chosen before the window shows.
+    form->lst_rank.ListIndex = 1;
+    form->lst_rank_Click();
+    HighScoresWindow window(form);
+    window.show();
+
+    QCOMPARE(rows(window.findChild<QListWidget *>("lst_Name")),
+             (QStringList{"Ann", "Bob", "", "", "", "", "", "", "", ""}));
+    QCOMPARE(rows(window.findChild<QListWidget *>("lst_Score")),
+             (QStringList{" 88", " 34", " 0", " 0", " 0", " 0", " 0", " 0", " 0", ""}));
+    QCOMPARE(rows(window.findChild<QListWidget *>("lst_Date")),
+             (QStringList{"03-14-1997", "03-12-1997", "", "", "", "", "", "", "", "12-31-1999"}));
+    QCOMPARE(window.findChild<QLabel *>("lbl_LongWord")->text(), QStringLiteral("PLAYGROUND"));
+    QCOMPARE(window.findChild<QLabel *>("lbl_Winner")->text(), QStringLiteral("By : Ann"));
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), 1);
+}
+
+void TestRecordsWindows::highScoresClickSelectsRowInAllLists_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("row");
+    QTest::newRow("rank, row 1") << "lst_rank" << 0;
+    QTest::newRow("name, row 4") << "lst_Name" << 3;
+    QTest::newRow("score, row 7") << "lst_Score" << 6;
+    QTest::newRow("date, row 2") << "lst_Date" << 1;
+}
+
+void TestRecordsWindows::highScoresClickSelectsRowInAllLists()
+{
+    QFETCH(QString, list);
+    QFETCH(int, row);
+
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *clicked = window.findChild<QListWidget *>(list);
+    // A first click elsewhere, so that the second one has to move every list.
+    QListWidget *other = window.findChild<QListWidget *>(list == QLatin1String("lst_Date") ? "lst_rank" : "lst_Date");
+    other->scrollToItem(other->item(5));
+    QTest::mouseClick(other->viewport(), Qt::LeftButton, {}, other->visualItemRect(other->item(5)).center());
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), 5);
+
+    clicked->scrollToItem(clicked->item(row));
+    QTest::mouseClick(clicked->viewport(), Qt::LeftButton, {}, clicked->visualItemRect(clicked->item(row)).center());
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), row);
+    HighScoresForm &form = window.form();
+    for (const auto *box : {&form.lst_rank, &form.lst_Name, &form.lst_Score, &form.lst_Date})
+        QCOMPARE(box->ListIndex, row);
+
+    // The keyboard moves the selection as a click does.
+    QTest::keyClick(clicked, Qt::Key_Down);
+    const int next = qMin(row + 1, 9);
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), next);
+}
+
+void TestRecordsWindows::highScoresShowsPlayerTextLiterally()
+{
+    Records records;
+    records.RecordHolder = QStringLiteral("<b>x</b>");
+    records.LongestWord = QStringLiteral("<img src=none>");
+    records.HighScores[0] = {"<i>Ann</i> &amp;", " 88", "03-14-1997"};
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+
+    auto *winner = window.findChild<QLabel *>("lbl_Winner");
+    QCOMPARE(winner->textFormat(), Qt::PlainText);
+    QCOMPARE(winner->text(), QStringLiteral("By : <b>x</b>"));
+    auto *word = window.findChild<QLabel *>("lbl_LongWord");
+    QCOMPARE(word->textFormat(), Qt::PlainText);
+    QCOMPARE(word->text(), QStringLiteral("<img src=none>"));
+    QCOMPARE(window.findChild<QListWidget *>("lst_Name")->item(0)->text(), QStringLiteral("<i>Ann</i> &amp;"));
+}
+
+void TestRecordsWindows::highScoresReactivationRefreshes()
+{
+    Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+    QCOMPARE(window.findChild<QLabel *>("lbl_Winner")->text(), QStringLiteral("By : "));
+    records.RecordHolder = QStringLiteral("Lee");
+    records.HighScores[2] = {"Lee", " 50", "01-01-2024"};
+    window.hide();
+    window.show();
+    QCOMPARE(window.findChild<QLabel *>("lbl_Winner")->text(), QStringLiteral("By : Lee"));
+    QCOMPARE(window.findChild<QListWidget *>("lst_Score")->item(2)->text(), QStringLiteral(" 50"));
+}
+
+void TestRecordsWindows::highScoresClosedInsideExec_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("done") << "done";
+    QTest::newRow("close") << "close";
+    QTest::newRow("close and deleteLater") << "deleteLater";
+}
+
+// The game may unload the window while the player still has it open.
+void TestRecordsWindows::highScoresClosedInsideExec()
+{
+    QFETCH(QString, how);
+
+    Records records;
+    records.HighScores[0] = {"Ann", " 88", "03-14-1997"};
+    std::weak_ptr<HighScoresForm> formAlive;
+    QPointer<HighScoresWindow> window;
+    {
+        auto form = std::make_shared<HighScoresForm>(records);
+        formAlive = form;
+        window = new HighScoresWindow(form);
+    }
+    bool ran = false;
+    QTimer::singleShot(0, window, [&] {
+        ran = true;
+        QVERIFY(window->isVisible());
+        if (how == QLatin1String("done")) {
+            window->done(QDialog::Rejected);
+        } else {
+            window->close();
+            if (how == QLatin1String("deleteLater"))
+                window->deleteLater();
+        }
+    });
+    window->exec();
+    QVERIFY(ran);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    // The window keeps its form alive until it goes.
+    QVERIFY(!formAlive.expired());
+    if (how != QLatin1String("deleteLater"))
+        window->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QVERIFY(formAlive.expired());
+}
+
+void TestRecordsWindows::gameOptionsWindow()
+{
+    Records records;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    QCOMPARE(window.objectName(), QStringLiteral("frm_GameOptions"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Game Options"));
+    QCOMPARE(window.geometry(), QRect(176, 70, 115, 259));
+    const Qt::WindowFlags flags = window.windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                       | Qt::WindowSystemMenuHint)));
+    QCOMPARE(window.findChild<QPushButton *>("cmd_StartNewGame")->text(), QStringLiteral("Start New Game"));
+    form.Show();
+    window.show();
+    window.resize(300, 400);
+    QCOMPARE(window.size(), QSize(300, 400));
+    QCOMPARE(window.findChild<QPushButton *>("cmd_StartNewGame")->geometry(), QRect(8, 224, 97, 25));
+}
+
+void TestRecordsWindows::gameOptionsGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::newRow("frm_Time") << "frm_Time" << "frm_GameOptions" << "Time" << QRect(8, 8, 97, 65);
+    QTest::newRow("frm_LinkOptions") << "frm_LinkOptions" << "frm_GameOptions" << "Linkage" << QRect(8, 80, 97, 65);
+    QTest::newRow("frm_MultiLetter") << "frm_MultiLetter" << "frm_GameOptions" << "Letter Selection"
+                                     << QRect(8, 152, 97, 65);
+    QTest::newRow("opt_3Min") << "opt_3Min" << "frm_Time" << "3 Minutes" << QRect(8, 16, 73, 17);
+    QTest::newRow("Opt_5Min") << "Opt_5Min" << "frm_Time" << "5 Minutes" << QRect(8, 40, 73, 17);
+    QTest::newRow("Opt_CloseLink") << "Opt_CloseLink" << "frm_LinkOptions" << "Close Link" << QRect(8, 16, 81, 17);
+    QTest::newRow("Opt_FarLink") << "Opt_FarLink" << "frm_LinkOptions" << "Far Link" << QRect(8, 40, 73, 17);
+    QTest::newRow("Opt_MultiOff") << "Opt_MultiOff" << "frm_MultiLetter" << "Single" << QRect(8, 16, 81, 17);
+    QTest::newRow("Opt_MultiOn") << "Opt_MultiOn" << "frm_MultiLetter" << "Mutli" << QRect(8, 40, 81, 17);
+    QTest::newRow("cmd_StartNewGame") << "cmd_StartNewGame" << "frm_GameOptions" << "Start New Game"
+                                      << QRect(8, 224, 97, 25);
+}
+
+void TestRecordsWindows::gameOptionsGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+
+    Records records;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    auto *widget = window.findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    const QString text = widget->property(qobject_cast<QAbstractButton *>(widget) ? "text" : "title").toString();
+    QCOMPARE(text, caption);
+}
+
+void TestRecordsWindows::gameOptionsLoadFromSettings_data()
+{
+    QTest::addColumn<float>("minutes");
+    QTest::addColumn<bool>("closeLinks");
+    QTest::addColumn<bool>("multiLetters");
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<float>("storedMinutes");
+
+    QTest::newRow("0 minutes, Far Link, Single") << 0.0f << false << false
+                                                 << QStringList{"opt_3Min", "Opt_FarLink", "Opt_MultiOff"} << 3.0f;
+    QTest::newRow("5 minutes, Close Link, Mutli") << 5.0f << true << true
+                                                  << QStringList{"Opt_5Min", "Opt_CloseLink", "Opt_MultiOn"} << 5.0f;
+}
+
+void TestRecordsWindows::gameOptionsLoadFromSettings()
+{
+    QFETCH(float, minutes);
+    QFETCH(bool, closeLinks);
+    QFETCH(bool, multiLetters);
+    QFETCH(QStringList, checked);
+    QFETCH(float, storedMinutes);
+
+    Records records;
+    records.GameMinutes = minutes;
+    records.CloseLinks = closeLinks;
+    records.MultiLetters = multiLetters;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+
+    QCOMPARE(records.GameMinutes, storedMinutes);
+    const QList<QRadioButton *> buttons = window.findChildren<QRadioButton *>();
+    QCOMPARE(buttons.size(), 6);
+    QStringList on;
+    for (const QRadioButton *button : buttons) {
+        if (button->isChecked())
+            on << button->objectName();
+    }
+    QCOMPARE(on, checked);
+}
+
+void TestRecordsWindows::gameOptionsClickStoresAtOnce()
+{
+    Records records;
+    records.GameMinutes = 3;
+    records.CloseLinks = true;
+    int newGames = 0;
+    GameOptionsForm form(records, [&] { ++newGames; });
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto click = [&](const char *name) {
+        auto *button = window.findChild<QRadioButton *>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        return button;
+    };
+    QVERIFY(click("Opt_5Min")->isChecked());
+    QCOMPARE(records.GameMinutes, 5.0f);
+    QVERIFY(!window.findChild<QRadioButton *>("opt_3Min")->isChecked());
+    QVERIFY(click("Opt_FarLink")->isChecked());
+    QCOMPARE(records.CloseLinks, false);
+    QVERIFY(click("Opt_MultiOn")->isChecked());
+    QCOMPARE(records.MultiLetters, true);
+    // Within a frame the last click wins.
+    click("opt_3Min");
+    QCOMPARE(records.GameMinutes, 3.0f);
+    QVERIFY(form.isSelected(GameOptionsForm::opt_3Min));
+    QVERIFY(!window.findChild<QRadioButton *>("Opt_5Min")->isChecked());
+    QCOMPARE(newGames, 0);
+    QVERIFY(window.isVisible());
+
+    // The next opening shows the same choices.
+    window.hide();
+    form.Show();
+    window.show();
+    QVERIFY(window.findChild<QRadioButton *>("opt_3Min")->isChecked());
+    QVERIFY(window.findChild<QRadioButton *>("Opt_FarLink")->isChecked());
+    QVERIFY(window.findChild<QRadioButton *>("Opt_MultiOn")->isChecked());
+}
+
+void TestRecordsWindows::gameOptionsOnlyStartNewGameLeaves()
+{
+    Records records;
+    int newGames = 0;
+    bool visibleInNewGame = true;
+    GameOptionsWindow *self = nullptr;
+    GameOptionsForm form(records, [&] {
+        ++newGames;
+        visibleInNewGame = form.visible;
+        QVERIFY(self->isVisible()); // hidden once New Game is done
+    });
+    GameOptionsWindow window(form);
+    self = &window;
+
+    bool stillOpen = false;
+    QTimer::singleShot(0, &window, [&] {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.close());
+        QCoreApplication::processEvents();
+        stillOpen = window.isVisible() && QApplication::activeModalWidget() == &window;
+        QTest::mouseClick(window.findChild<QPushButton *>("cmd_StartNewGame"), Qt::LeftButton);
+    });
+    form.Show();
+    window.exec();
+
+    QVERIFY(stillOpen);
+    QCOMPARE(newGames, 1);
+    QVERIFY(!visibleInNewGame);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!form.visible);
+
+    // The same window serves the next opening; no Form_Load this time.
+    records.GameMinutes = 5;
+    QTimer::singleShot(0, &window, [&] {
+        QVERIFY(window.findChild<QRadioButton *>("opt_3Min")->isChecked());
+        QTest::mouseClick(window.findChild<QPushButton *>("cmd_StartNewGame"), Qt::LeftButton);
+    });
+    form.Show();
+    window.exec();
+    QCOMPARE(newGames, 2);
+}
+
+QTEST_MAIN(TestRecordsWindows)
+#include "tst_recordswindows.moc"

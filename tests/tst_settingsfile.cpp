@@ -1,0 +1,427 @@
+// The settings and records file: the 35-line format, forgiving reading and
+// writes that never leave a cut file behind.
+#include "records/settingsfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(Records)
+
+char *toString(const Records &r)
+{
+    QString text = QStringLiteral("word=%1 holder=%2 minutes=%3 close=%4 multi=%5")
+                       .arg(r.LongestWord.left(20), r.RecordHolder)
+                       .arg(double(r.GameMinutes))
+                       .arg(r.CloseLinks)
+                       .arg(r.MultiLetters);
+    for (const auto &rank : r.HighScores)
+        text += QStringLiteral(" [%1|%2|%3]").arg(rank[0], rank[1], rank[2]);
+    return qstrdup(text.toUtf8().constData());
+}
+
+namespace {
+
+// A literal with NUL bytes in it.
+template<std::size_t N>
+QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+// Longer lines are cut to this many bytes when read.
+constexpr int LineLimit = 256 * 1024;
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(SPELLART_TEST_FIXTURES "/settings-corpus/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QList<QByteArray> exampleLines()
+{
+    QList<QByteArray> lines = fixture(QStringLiteral("example.ini")).split('\n');
+    lines.removeLast();
+    for (QByteArray &line : lines)
+        line.chop(1);
+    return lines;
+}
+
+// The example file with line `number` (from 1) replaced.
+QByteArray exampleWith(int number, const QByteArray &value)
+{
+    QList<QByteArray> lines = exampleLines();
+    lines[number - 1] = value;
+    return lines.join("\r\n") + "\r\n";
+}
+
+// What the example file holds: a record by Ann, and two ranks.
+Records example()
+{
+    Records r;
+    r.LongestWord = QStringLiteral("PLAYGROUND");
+    r.RecordHolder = QStringLiteral("Ann");
+    r.GameMinutes = 3;
+    r.CloseLinks = true;
+    r.MultiLetters = false;
+    r.HighScores[0] = {QStringLiteral("Ann"), QStringLiteral(" 88"), QStringLiteral("03-14-1997")};
+    r.HighScores[1] = {QStringLiteral("Bob"), QStringLiteral(" 34"), QStringLiteral("03-12-1997")};
+    for (int rank = 2; rank < 10; ++rank)
+        r.HighScores[rank] = {QString(), QStringLiteral(" 0"), QString()};
+    return r;
+}
+
+// Values held before reading, unlike anything in the example file, so that a
+// read that fails shows as a value left alone.
+Records held()
+{
+    Records r;
+    r.LongestWord = QStringLiteral("HELD");
+    r.RecordHolder = QStringLiteral("Keeper");
+    r.GameMinutes = 4;
+    r.CloseLinks = false;
+    r.MultiLetters = true;
+    for (int rank = 0; rank < 10; ++rank)
+        r.HighScores[rank] = {QStringLiteral("held %1").arg(rank + 1), QStringLiteral(" 9"), QStringLiteral("01-01-2001")};
+    return r;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Exactly 35 lines, each ended by CR LF, and no line break inside any.
+bool isWellFormed(const QByteArray &bytes)
+{
+    return bytes.count("\r\n") == 35 && bytes.count('\n') == 35 && bytes.count('\r') == 35 && bytes.endsWith("\r\n");
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exampleFileReadAndWrittenBack();
+    void read_data();
+    void read();
+    void gameMinutesLine_data();
+    void gameMinutesLine();
+    void lineBreakInTextStaysOneLine();
+    void anyBytesReadIntoAFileThatRereadsTheSame();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+};
+
+void TestSettingsFile::exampleFileReadAndWrittenBack()
+{
+    const QByteArray bytes = fixture(QStringLiteral("example.ini"));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    writeBytes(path, bytes);
+
+    Records records;
+    SettingsFile::read(records, path);
+    QCOMPARE(records, example());
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(SettingsFile::write(records, path));
+    QCOMPARE(readBytes(path), bytes);
+    // The temporary file is gone once the new file is in place.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{SettingsFile::defaultPath()});
+
+    // Replacing a file that exists works the same.
+    QVERIFY(SettingsFile::write(records, path));
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void TestSettingsFile::read_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("start");
+    QTest::addColumn<Records>("expected");
+
+    Records defaults = held();
+    defaults.GameMinutes = 3;
+    defaults.CloseLinks = true;
+    defaults.MultiLetters = false;
+    QTest::newRow("no file: 3 minutes, Close Link, Single, records untouched")
+        << false << QByteArray() << held() << defaults;
+    QTest::newRow("empty file at start-up: 0 minutes, Far Link, Single")
+        << true << QByteArray() << Records() << Records();
+    QTest::newRow("empty file keeps every value") << true << QByteArray() << held() << held();
+
+    Records settingsOnly = held();
+    settingsOnly.LongestWord.clear();
+    settingsOnly.RecordHolder.clear();
+    settingsOnly.GameMinutes = 5;
+    settingsOnly.CloseLinks = false;
+    settingsOnly.MultiLetters = true;
+    QTest::newRow("file ending after line 5") << true << fixture(QStringLiteral("settings-only.ini")) << held()
+                                              << settingsOnly;
+
+    Records awkward = example();
+    awkward.LongestWord = QStringLiteral("ZIGZAGS");
+    awkward.RecordHolder = QStringLiteral("Smith, \"Jo\"");
+    awkward.GameMinutes = 5;
+    awkward.CloseLinks = true;
+    awkward.MultiLetters = false;
+    awkward.HighScores[0] = {QStringLiteral(" leading blank"), QStringLiteral(" 120"), QStringLiteral("01-02-2003")};
+    awkward.HighScores[1] = {QStringLiteral("comma, here"), QStringLiteral(" 99"), QStringLiteral("12-31-1999")};
+    awkward.HighScores[2] = {QStringLiteral("\"quoted\""), QStringLiteral(" 42"), QStringLiteral("07-04-2000")};
+    awkward.HighScores[3] = {QStringLiteral("Zo\u00eb \u0141ukasz \u6771\u4eac"), QStringLiteral(" 7"),
+                             QStringLiteral("11-11-2011")};
+    QTest::newRow("names with comma, quotes, leading blank, non-ASCII")
+        << true << fixture(QStringLiteral("awkward-names.ini")) << held() << awkward;
+
+    QTest::newRow("LF-only line ends") << true << fixture(QStringLiteral("example-lf.ini")) << held() << example();
+
+    QByteArray unended = fixture(QStringLiteral("example.ini"));
+    unended.chop(4); // line 35 and the line end of line 34
+    Records lastMissing = example();
+    lastMissing.HighScores[9][Records::DateText] = held().HighScores[9][Records::DateText];
+    QTest::newRow("last line without line end, line 35 missing") << true << unended << held() << lastMissing;
+
+    // Invalid bytes arrive as replacement characters, a NUL as a NUL; a number
+    // or truth word with stray bytes is not read.
+    const QByteArray garbage = bytesOf("\xff\xfe\r\nA\0B\r\n 5\0 \r\n\x80True\r\nTrue\xff\r\n")
+        + exampleLines().mid(5).join("\r\n") + "\r\n";
+    Records garbled = example();
+    garbled.LongestWord = QStringLiteral("\ufffd\ufffd");
+    garbled.RecordHolder = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
+    garbled.GameMinutes = 4;
+    garbled.CloseLinks = false;
+    garbled.MultiLetters = true;
+    QTest::newRow("garbage bytes") << true << garbage << held() << garbled;
+
+    Records huge = example();
+    huge.LongestWord = QString(LineLimit, QLatin1Char('A'));
+    QTest::newRow("huge line is cut, later lines stay in place")
+        << true << exampleWith(1, QByteArray(3 * 1024 * 1024, 'A')) << held() << huge;
+    Records hugeNumber = example();
+    hugeNumber.GameMinutes = 4;
+    QTest::newRow("huge number line is not read")
+        << true << exampleWith(3, " 5" + QByteArray(LineLimit + 10, ' ')) << held() << hugeNumber;
+
+    struct Line
+    {
+        const char *name;
+        int line;
+        QByteArray value;
+        float minutes;
+        bool closeLinks;
+        bool multiLetters;
+    };
+    // held(): 4 minutes, Far Link, Mutli; the example file: 3, Close Link, Single.
+    const Line lines[] = {
+        {"line 3 \" 5 \"", 3, " 5 ", 5, true, false},
+        {"line 3 \"5\"", 3, "5", 5, true, false},
+        {"line 3 tab and blanks", 3, "\t5  ", 5, true, false},
+        {"line 3 \"2.5\"", 3, " 2.5 ", 2.5f, true, false},
+        {"line 3 \"abc\" keeps", 3, "abc", 4, true, false},
+        {"line 3 \"5 minutes\" keeps", 3, " 5 minutes", 4, true, false},
+        {"line 3 empty keeps", 3, "", 4, true, false},
+        {"line 3 out of range keeps", 3, "1e999", 4, true, false},
+        {"line 4 \" True \"", 4, " True ", 3, true, false},
+        {"line 4 \"False\"", 4, "False", 3, false, false},
+        {"line 4 \"true\" keeps", 4, "true", 3, false, false},
+        {"line 4 \"TRUE\" keeps", 4, "TRUE", 3, false, false},
+        {"line 5 \" True\t\"", 5, " True\t", 3, true, true},
+        {"line 5 \"1\" keeps", 5, "1", 3, true, true},
+    };
+    for (const Line &l : lines) {
+        Records expected = example();
+        expected.GameMinutes = l.minutes;
+        expected.CloseLinks = l.closeLinks;
+        expected.MultiLetters = l.multiLetters;
+        QTest::newRow(l.name) << true << exampleWith(l.line, l.value) << held() << expected;
+    }
+}
+
+void TestSettingsFile::read()
+{
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Records, start);
+    QFETCH(Records, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    if (exists)
+        writeBytes(path, bytes);
+
+    Records records = start;
+    SettingsFile::read(records, path);
+    QCOMPARE(records, expected);
+    // Reading never creates the file.
+    QCOMPARE(QFile::exists(path), exists);
+
+    Records parsed = start;
+    if (exists) {
+        SettingsFile::parse(parsed, bytes);
+        QCOMPARE(parsed, expected);
+    }
+}
+
+void TestSettingsFile::gameMinutesLine_data()
+{
+    QTest::addColumn<float>("minutes");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("3") << 3.0f << QByteArray(" 3 ");
+    QTest::newRow("5") << 5.0f << QByteArray(" 5 ");
+    QTest::newRow("0 after an empty file") << 0.0f << QByteArray(" 0 ");
+    QTest::newRow("negative zero") << -0.0f << QByteArray(" 0 ");
+    QTest::newRow("hand-edited 2.5") << 2.5f << QByteArray(" 2.5 ");
+    QTest::newRow("hand-edited 0.1") << 0.1f << QByteArray(" 0.1 ");
+    QTest::newRow("hand-edited -7") << -7.0f << QByteArray(" -7 ");
+    QTest::newRow("large whole number") << 1e10f << QByteArray(" 10000000000 ");
+}
+
+void TestSettingsFile::gameMinutesLine()
+{
+    QFETCH(float, minutes);
+    QFETCH(QByteArray, line);
+
+    Records records = example();
+    records.GameMinutes = minutes;
+    const QByteArray bytes = SettingsFile::serialize(records);
+    QVERIFY(isWellFormed(bytes));
+    QCOMPARE(bytes.split('\n').at(2), line + '\r');
+
+    Records back;
+    SettingsFile::parse(back, bytes);
+    QCOMPARE(back.GameMinutes, minutes);
+}
+
+void TestSettingsFile::lineBreakInTextStaysOneLine()
+{
+    Records records = example();
+    records.RecordHolder = QStringLiteral("Ann\r\nLee");
+    records.HighScores[0][Records::Name] = QStringLiteral("\nBob\r");
+    records.HighScores[9][Records::Name] = QStringLiteral("last\r\n");
+    const QByteArray bytes = SettingsFile::serialize(records);
+    QVERIFY(isWellFormed(bytes));
+
+    Records back;
+    SettingsFile::parse(back, bytes);
+    Records expected = example();
+    expected.RecordHolder = QStringLiteral("Ann  Lee");
+    expected.HighScores[0][Records::Name] = QStringLiteral(" Bob ");
+    expected.HighScores[9][Records::Name] = QStringLiteral("last  ");
+    QCOMPARE(back, expected);
+    QCOMPARE(SettingsFile::serialize(back), bytes);
+}
+
+// Whatever a file holds, what is read from it is written as a well-formed file
+// that reads back to the very same bytes.
+void TestSettingsFile::anyBytesReadIntoAFileThatRereadsTheSame()
+{
+    QList<QByteArray> inputs;
+    const QStringList corpus = QDir(QStringLiteral(SPELLART_TEST_FIXTURES "/settings-corpus")).entryList(QDir::Files);
+    QVERIFY(corpus.size() >= 5);
+    for (const QString &name : corpus)
+        inputs << fixture(name);
+    QRandomGenerator random(20240501);
+    const QByteArray alphabet = bytesOf("\r\n \t\0\x80\xff\xc3\xa9TrueFals35.-+eAZ");
+    for (int i = 0; i < 300; ++i) {
+        QByteArray bytes(int(random.bounded(400)), Qt::Uninitialized);
+        for (char &c : bytes)
+            c = i % 2 ? char(random.bounded(256)) : alphabet[int(random.bounded(alphabet.size()))];
+        inputs << bytes;
+    }
+    for (const QByteArray &input : std::as_const(inputs)) {
+        Records first = held();
+        SettingsFile::parse(first, input);
+        const QByteArray written = SettingsFile::serialize(first);
+        QVERIFY2(isWellFormed(written), input.toHex().constData());
+        Records second;
+        SettingsFile::parse(second, written);
+        QCOMPARE(SettingsFile::serialize(second), written);
+    }
+}
+
+void TestSettingsFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("read-only directory") << QStringLiteral("read-only");
+    QTest::newRow("directory in place of the file") << QStringLiteral("directory");
+    QTest::newRow("directory missing") << QStringLiteral("missing");
+    // A file size limit makes the write itself fail, as a full disk does.
+    QTest::newRow("write fails part way") << QStringLiteral("full");
+}
+
+void TestSettingsFile::failedWriteKeepsOldFile()
+{
+    QFETCH(QString, how);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray old = fixture(QStringLiteral("example.ini"));
+    QString path = dir.filePath(SettingsFile::defaultPath());
+    if (how == QLatin1String("directory")) {
+        QVERIFY(QDir(dir.path()).mkdir(SettingsFile::defaultPath()));
+    } else if (how == QLatin1String("missing")) {
+        path = dir.filePath(QStringLiteral("gone/") + SettingsFile::defaultPath());
+    } else if (how == QLatin1String("full")) {
+        writeBytes(path, old);
+    } else {
+        writeBytes(path, old);
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(dir.filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("this user may write into read-only directories");
+        }
+    }
+
+    Records records = example();
+    records.RecordHolder = QStringLiteral("New");
+    rlimit savedLimit {};
+    if (how == QLatin1String("full")) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
+        rlimit limit = savedLimit;
+        limit.rlim_cur = 40;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const bool written = SettingsFile::write(records, path);
+    if (how == QLatin1String("full"))
+        setrlimit(RLIMIT_FSIZE, &savedLimit);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!written);
+
+    if (how == QLatin1String("read-only") || how == QLatin1String("full"))
+        QCOMPARE(readBytes(path), old);
+    else if (how == QLatin1String("directory"))
+        QVERIFY(QFileInfo(path).isDir());
+    else
+        QVERIFY(!QFileInfo::exists(path));
+    // No temporary file is left behind.
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, how == QLatin1String("missing") ? QStringList() : QStringList{SettingsFile::defaultPath()});
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "tst_settingsfile.moc"
