@@ -67,7 +67,7 @@ void TestMainWindow::layout_data()
     QTest::addColumn<QRect>("geometry");
     QTest::newRow("first cell") << "cmd_Letter(0)" << QRect(8, 8, 57, 49);
     QTest::newRow("cell 6") << "cmd_Letter(6)" << QRect(64, 56, 57, 49);
-    QTest::newRow("last cell") << "cmd_Letter(19)" << QRect(232, 176, 57, 49);
+    QTest::newRow("last cell") << "cmd_Letter(19)" << QRect(232, 152, 57, 49);
     QTest::newRow("word box") << "txt_word" << QRect(8, 216, 121, 19);
     QTest::newRow("Enter Word") << "cmd_enter" << QRect(144, 216, 65, 25);
     QTest::newRow("Clear") << "cmd_clear" << QRect(224, 216, 65, 25);
@@ -164,7 +164,7 @@ void TestMainWindow::keysOnEnterWord()
     auto *list = child<QListWidget>("lst_words");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("FGH"));
-    QCOMPARE(child<QLabel>("lbl_Score")->text(), QStringLiteral("12"));
+    QCOMPARE(child<QLabel>("lbl_Score")->text(), QStringLiteral("14")); // 6 points, x 1.3, x 2
     QCOMPARE(child<QLineEdit>("txt_word")->text(), QString());
 
     // A double-click on a row asks about that row.

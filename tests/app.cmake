@@ -1,0 +1,11 @@
+# End-to-end tests: the real program, played by a plugin that the test loads.
+add_library(spellartdriver MODULE e2e/driver.cpp e2e/driver.json)
+target_link_libraries(spellartdriver PRIVATE Qt6::Widgets Qt6::Test)
+set_target_properties(spellartdriver PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/plugins/generic)
+
+spellart_add_test(tst_endtoend SOURCES tst_endtoend.cpp)
+add_dependencies(tst_endtoend spellart spellartdriver)
+target_compile_definitions(tst_endtoend PRIVATE
+  SPELLART_PROGRAM="$<TARGET_FILE:spellart>"
+  SPELLART_DRIVER_PLUGINS="${CMAKE_CURRENT_BINARY_DIR}/plugins")

@@ -1,0 +1,191 @@
+// A player for the end-to-end tests: a Qt generic plugin that the test loads
+// into the real program (QT_QPA_GENERIC_PLUGINS=spellartdriver). It plays the
+// part named by SPELLART_DRIVE through the program's own windows, and writes
+// what it sees, a line at a time, to the file named by SPELLART_DRIVE_REPORT.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+class Driver : public QObject
+{
+public:
+    Driver()
+    {
+        m_clock.start();
+        const QString mode = qEnvironmentVariable("SPELLART_DRIVE");
+        if (mode == QLatin1String("demo"))
+            scriptDemo();
+        else if (mode == QLatin1String("round"))
+            scriptRound();
+        else if (mode == QLatin1String("sigterm"))
+            scriptSignal();
+        m_poll.setInterval(20);
+        connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
+        m_poll.start();
+    }
+
+private:
+    struct Step
+    {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    void log(const QString &line)
+    {
+        QFile report(qEnvironmentVariable("SPELLART_DRIVE_REPORT"));
+        if (report.open(QIODevice::Append | QIODevice::Text))
+            report.write(line.toUtf8() + '\n');
+    }
+
+    void poll()
+    {
+        if (m_clock.elapsed() > 60000) {
+            log(QStringLiteral("timeout at step %1").arg(m_next));
+            std::_Exit(3);
+        }
+        if (m_busy || m_next >= m_steps.size() || !m_steps[m_next].ready())
+            return;
+        // The action may open a modal dialog whose loop runs this poll again.
+        const Step &step = m_steps[m_next++];
+        m_busy = true;
+        QTimer::singleShot(0, this, [this, act = step.act] {
+            m_busy = false;
+            act();
+        });
+    }
+
+    void then(std::function<bool()> ready, std::function<void()> act) { m_steps.push_back({ready, act}); }
+
+    static QWidget *mainWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frm_main") && w->isVisible())
+                return w;
+        return nullptr;
+    }
+    template<typename T>
+    static T *control(const char *name)
+    {
+        QWidget *main = mainWindow();
+        return main ? main->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    static QMessageBox *messageBox(const char *title)
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        return box && box->windowTitle() == QLatin1String(title) && box->isVisible() ? box : nullptr;
+    }
+    static void trigger(const char *action) { control<QAction>(action)->trigger(); }
+
+    QString words() const
+    {
+        QStringList rows;
+        auto *list = control<QListWidget>("lst_words");
+        for (int r = 0; r < list->count(); ++r)
+            rows << list->item(r)->text();
+        return rows.join(QLatin1Char(','));
+    }
+    void logState()
+    {
+        QCoreApplication::processEvents(); // let the window show the latest state
+        log(QStringLiteral("words: ") + words());
+        log(QStringLiteral("score: ") + control<QLabel>("lbl_Score")->text());
+        log(QStringLiteral("stop item: ") + control<QAction>("mnu_StopRound")->text());
+    }
+    void answerWelcome()
+    {
+        QMessageBox *box = messageBox("Welcome!");
+        log(QStringLiteral("welcome after %1 s").arg(m_clock.elapsed() / 1000));
+        log(QStringLiteral("welcome: ") + QString(box->text()).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+        logState();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    void scriptDemo()
+    {
+        then([] { return mainWindow(); }, [this] { log(QStringLiteral("shown")); });
+        then([] { return messageBox("Welcome!"); }, [this] { answerWelcome(); });
+        then([] { return !QApplication::activeModalWidget(); }, [this] {
+            logState();
+            trigger("mnu_exit");
+        });
+    }
+
+    void scriptRound()
+    {
+        then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+        then([] { return messageBox("Welcome!"); }, [this] { answerWelcome(); });
+        then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
+        then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
+            QString word;
+            for (const char *cell : {"cmd_Letter(0)", "cmd_Letter(1)", "cmd_Letter(2)"}) {
+                auto *button = control<QPushButton>(cell);
+                word += button->text();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            log(QStringLiteral("formed: ") + word);
+            // The focus is on Enter Word: the space bar enters the word.
+            QWidget *focus = QApplication::focusWidget();
+            log(QStringLiteral("focus: ") + (focus ? focus->objectName() : QStringLiteral("none")));
+            if (focus)
+                QTest::keyClick(focus, Qt::Key_Space);
+            logState();
+            trigger("mnu_options");
+        });
+        then([] { return QApplication::activeModalWidget(); }, [this] {
+            QWidget *options = QApplication::activeModalWidget();
+            log(QStringLiteral("window: ") + options->windowTitle());
+            QTest::mouseClick(options->findChild<QRadioButton *>(QStringLiteral("Opt_5Min")), Qt::LeftButton);
+            QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("cmd_StartNewGame")), Qt::LeftButton);
+        });
+        then([] { return !QApplication::activeModalWidget(); }, [this] {
+            logState();
+            trigger("mnu_exit");
+        });
+    }
+
+    void scriptSignal()
+    {
+        then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+        // Left open: the signal arrives while the message box's loop runs.
+        then([] { return messageBox("Welcome!"); }, [this] { log(QStringLiteral("ready")); });
+    }
+
+    QList<Step> m_steps;
+    int m_next = 0;
+    bool m_busy = false;
+    QTimer m_poll;
+    QElapsedTimer m_clock;
+};
+
+class DriverPlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+
+public:
+    QObject *create(const QString &key, const QString &) override
+    {
+        if (key.compare(QLatin1String("spellartdriver"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        return new Driver;
+    }
+};
+
+} // namespace
+
+#include "driver.moc"
