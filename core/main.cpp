@@ -1,6 +1,7 @@
 // Spellart: creates the runtime, the game and its main window, and runs.
 #include "core/game.h"
 #include "core/mainwindow.h"
+#include "platform/classicfonts.h"
 #include "platform/qtruntime.h"
 #include "platform/terminationsignals.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(SPELLART_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Spellart"));
     QApplication::setWindowIcon(MainWindow::programIcon());
+    // The windows are laid out to the pixel for this font and size.
+    QApplication::setFont(ClassicFonts::sansSerif(8.25));
     // The main window's own close handler saves and ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 #include "core/mainlayout.h"
+#include "platform/classicfonts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -106,16 +107,6 @@ QCursor MainWindow::letterCursor()
     return QCursor(pixmap, 6, 30); // the pen's tip
 }
 
-QFont MainWindow::labelFont() const
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    f.setPointSizeF(8.25);
-    return f;
-}
-
 void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -158,11 +149,7 @@ void MainWindow::buildControls()
     m_client->setObjectName(QStringLiteral("frm_main_client"));
     setBackground(m_client, 0x008080);
 
-    QFont cellFont(QStringLiteral("Terminal"));
-    cellFont.setStyleHint(QFont::TypeWriter);
-    cellFont.setFamilies({QStringLiteral("Terminal"), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
-    cellFont.setPointSize(9);
-    cellFont.setBold(true);
+    const QFont cellFont = ClassicFonts::terminal(9);
 
     for (int i = 0; i < 20; ++i) {
         auto *cell = new QPushButton(m_client);
@@ -208,11 +195,8 @@ void MainWindow::buildControls()
         m_game.lst_words.ListIndex = row;
     });
 
-    const QFont bold = [this] {
-        QFont f = labelFont();
-        f.setBold(true);
-        return f;
-    }();
+    QFont bold = ClassicFonts::sansSerif(8.25);
+    bold.setBold(true);
     m_scoreHeader = new QLabel(QStringLiteral("SCORE :"), m_client);
     m_scoreHeader->setObjectName(QStringLiteral("lbl_ScoreHeader"));
     m_scoreHeader->setGeometry(MainLayout::lbl_ScoreHeader);

@@ -35,7 +35,6 @@ protected:
 private:
     void buildMenus();
     void buildControls();
-    QFont labelFont() const;
 
     Game &m_game;
     QWidget *m_client = nullptr;

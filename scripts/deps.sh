@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
-  sound-theme-freedesktop fonts-dejavu-core
+  sound-theme-freedesktop fonts-dejavu-core fonts-liberation2
   xvfb xauth appstream desktop-file-utils dpkg-dev file
 )
 if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then
