@@ -171,6 +171,7 @@ void MainWindow::buildControls()
     wordPalette.setColor(QPalette::Text, rgb(0x0000FF));
     m_word->setPalette(wordPalette);
     m_word->installEventFilter(this);
+    m_word->setAccessibleName(QStringLiteral("Current word"));
 
     m_enter = new EnterButton(m_game, QStringLiteral("Enter Word"), m_client);
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
@@ -191,6 +192,8 @@ void MainWindow::buildControls()
     m_words->setSortingEnabled(false);
     m_words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_words->viewport()->installEventFilter(this);
+    m_words->setAccessibleName(QStringLiteral("Formed words"));
+    m_words->setAccessibleDescription(QStringLiteral("Double-click a word to remove it"));
     connect(m_words, &QListWidget::currentRowChanged, this, [this](int row) {
         m_game.lst_words.ListIndex = row;
     });
@@ -213,7 +216,8 @@ void MainWindow::buildControls()
     m_timerBar = new QLabel(m_client);
     m_timerBar->setObjectName(QStringLiteral("lbl_timer"));
 
-    m_hider = new QLabel(m_client);
+    // Only paint: a widget, so that screen readers pass it by.
+    m_hider = new QWidget(m_client);
     m_hider->setObjectName(QStringLiteral("lbl_Hider"));
     m_hider->setGeometry(MainLayout::lbl_Hider);
     setBackground(m_hider, 0x008080);
@@ -229,6 +233,8 @@ void MainWindow::render()
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
         QPushButton *button = m_cells[i];
         button->setText(cell.Caption);
+        button->setAccessibleName(
+            QStringLiteral("%1, row %2, column %3").arg(cell.Caption).arg(i / 5 + 1).arg(i % 5 + 1));
         button->setEnabled(cell.Enabled);
         if (cell.letterCursor)
             button->setCursor(m_letterCursor);
@@ -258,6 +264,7 @@ void MainWindow::render()
     }
 
     m_score->setText(m_game.lbl_Score);
+    m_score->setAccessibleName(QStringLiteral("Score ") + m_game.lbl_Score);
 
     const Game::TimerBar &bar = m_game.lbl_timer;
     const int top = MainLayout::px(bar.Top);
@@ -266,10 +273,32 @@ void MainWindow::render()
                             std::max(0, bottom - top));
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
+    m_timerBar->setAccessibleName(timeLeftText());
     m_hider->raise();
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);
+}
+
+QString MainWindow::timeLeftText() const
+{
+    if (!m_game.lbl_timer.Visible)
+        return QStringLiteral("Round stopped");
+    if (m_game.ElapsedSeconds > m_game.RoundSeconds)
+        return QStringLiteral("Time is up");
+    return timeLeftText(int(m_game.RoundSeconds - m_game.ElapsedSeconds));
+}
+
+QString MainWindow::timeLeftText(int seconds)
+{
+    const int minutes = seconds / 60;
+    seconds %= 60;
+    QStringList parts;
+    if (minutes > 0)
+        parts << QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s");
+    if (seconds > 0 || minutes == 0)
+        parts << QStringLiteral("%1 second%2").arg(seconds).arg(seconds == 1 ? "" : "s");
+    return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

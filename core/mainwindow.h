@@ -26,6 +26,8 @@ public:
     void render();
 
     static QIcon programIcon();
+    // The time left in words, as a screen reader says it: "2 minutes 35 seconds left".
+    static QString timeLeftText(int seconds);
     static QCursor letterCursor();
 
 protected:
@@ -35,6 +37,7 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    QString timeLeftText() const;
 
     Game &m_game;
     QWidget *m_client = nullptr;
@@ -46,7 +49,7 @@ private:
     QLabel *m_scoreHeader = nullptr;
     QLabel *m_score = nullptr;
     QLabel *m_timerBar = nullptr;
-    QLabel *m_hider = nullptr;
+    QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     QCursor m_letterCursor;
 };

@@ -3,6 +3,7 @@
 #include "core/mainwindow.h"
 #include "gamefixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,9 @@ private slots:
     void keysOnEnterWord();
     void keyEndsTheDemo();
     void rendersTheGame();
+    void timeLeftInWords_data();
+    void timeLeftInWords();
+    void screenReaderCanPlay();
 
 private:
     template<typename T>
@@ -118,7 +122,7 @@ void TestMainWindow::menus()
 void TestMainWindow::hiderInFrontOfTimerBar()
 {
     auto *bar = child<QLabel>("lbl_timer");
-    auto *hider = child<QLabel>("lbl_Hider");
+    auto *hider = child<QWidget>("lbl_Hider");
     const QObjectList order = bar->parentWidget()->children();
     QVERIFY(order.indexOf(hider) > order.indexOf(bar));
     QCOMPARE(hider->palette().color(QPalette::Window), QColor(0x00, 0x80, 0x80));
@@ -207,6 +211,64 @@ void TestMainWindow::rendersTheGame()
     processRender();
     QVERIFY(!bar->isVisible());
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->isEnabled());
+}
+
+void TestMainWindow::timeLeftInWords_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full round") << 180 << "3 minutes left";
+    QTest::newRow("mixed") << 155 << "2 minutes 35 seconds left";
+    QTest::newRow("one and one") << 61 << "1 minute 1 second left";
+    QTest::newRow("seconds only") << 30 << "30 seconds left";
+    QTest::newRow("none") << 0 << "0 seconds left";
+}
+
+void TestMainWindow::timeLeftInWords()
+{
+    QFETCH(int, seconds);
+    QTEST(MainWindow::timeLeftText(seconds), "text");
+}
+
+static QString accessibleName(QObject *o)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+void TestMainWindow::screenReaderCanPlay()
+{
+    // Every control a player meets has a name to be read out.
+    const QList<QWidget *> controls = window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *w : controls) {
+        if (w->objectName() == QLatin1String("lbl_Hider"))
+            continue; // paint only
+        QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(accessibleName(window.get()), QStringLiteral("Spellart"));
+    QCOMPARE(accessibleName(child<QPushButton>("cmd_Letter(6)")), QStringLiteral("R, row 2, column 2"));
+    QCOMPARE(accessibleName(child<QLabel>("lbl_Score")), QStringLiteral("Score 0"));
+
+    f->game->mnu_NewGame_Click();
+    processRender();
+    auto *bar = child<QLabel>("lbl_timer");
+    QCOMPARE(accessibleName(bar), QStringLiteral("3 minutes left"));
+    f->rt.advance(24); // 48 ticks: 25 steps
+    processRender();
+    QCOMPARE(accessibleName(bar), QStringLiteral("2 minutes 35 seconds left"));
+
+    // A used cell under Single is reported disabled.
+    auto *cell = child<QPushButton>("cmd_Letter(7)");
+    QTest::mouseClick(cell, Qt::LeftButton);
+    processRender();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(cell);
+    QVERIFY(iface->state().disabled);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(accessibleName(cell).startsWith(f->game->cmd_Letter[7].Caption + ", row 2, column 3"));
+
+    f->rt.advance(200);
+    processRender();
+    QCOMPARE(accessibleName(bar), QStringLiteral("Time is up"));
 }
 
 QTEST_MAIN(TestMainWindow)
