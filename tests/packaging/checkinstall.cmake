@@ -1,0 +1,35 @@
+# Installs the build tree into a scratch prefix and checks that a desktop finds
+# everything it needs: the program, its menu entry, its metainfo and its icons.
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
+#         -P checkinstall.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+set(prefix ${WORK_DIR}/usr)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(id org.example.Spellart)
+if(NOT EXISTS ${prefix}/bin/spellart OR IS_DIRECTORY ${prefix}/bin/spellart)
+  message(FATAL_ERROR "bin/spellart not installed")
+endif()
+file(READ ${prefix}/bin/spellart magic LIMIT 4 HEX)
+if(NOT magic STREQUAL "7f454c46")
+  message(FATAL_ERROR "bin/spellart is not a program")
+endif()
+
+set(desktop ${prefix}/share/applications/${id}.desktop)
+set(metainfo ${prefix}/share/metainfo/${id}.metainfo.xml)
+foreach(f IN ITEMS ${desktop} ${metainfo} ${prefix}/share/doc/spellart/copyright)
+  if(NOT EXISTS ${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+
+check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
+check_desktop_entry(${desktop} ${id} ${prefix}/bin)
+check_metainfo(${metainfo} ${id} ${VERSION})
+message(STATUS "installed tree complete")
