@@ -1,0 +1,199 @@
+// The Qt runtime: real modal dialogs answered from inside their own event
+// loops, plain text for whatever a player typed, timers, and a High Scores
+// window unloaded while it is still open.
+#include "platform/qtruntime.h"
+#include "records/highscoresform.h"
+#include "records/highscoreswindow.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// Runs `answer` on the modal dialog once it is open.
+void whenModal(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}
+
+} // namespace
+
+class TestQtRuntime : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageBox_data();
+    void messageBox();
+    void inputBox_data();
+    void inputBox();
+    void timersFireInsideDialogsAndRestartWhenEnabled();
+    void highScoresUnloadedWhileOpen();
+    void clockDateAndChance();
+};
+
+void TestQtRuntime::messageBox_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << int(Runtime::Buttons::Ok) << int(QMessageBox::Ok) << int(Runtime::Answer::Ok);
+    QTest::newRow("Yes") << int(Runtime::Buttons::YesNo) << int(QMessageBox::Yes) << int(Runtime::Answer::Yes);
+    QTest::newRow("No") << int(Runtime::Buttons::YesNo) << int(QMessageBox::No) << int(Runtime::Answer::No);
+}
+
+void TestQtRuntime::messageBox()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QtRuntime rt;
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    whenModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        box->button(QMessageBox::StandardButton(press))->click();
+    });
+    const Runtime::Answer a = rt.messageBox(QStringLiteral("Good Job <b>Ann</b>, for you \r\nlongest"),
+                                            Runtime::Buttons(buttons), QStringLiteral("Good Going!"));
+    QTEST(int(a), "answer");
+    QCOMPARE(title, QStringLiteral("Good Going!"));
+    QCOMPARE(text, QStringLiteral("Good Job <b>Ann</b>, for you \nlongest"));
+    QCOMPARE(format, Qt::PlainText);
+}
+
+void TestQtRuntime::inputBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("default kept") << QString() << true << "Zoduziradi";
+    QTest::newRow("typed") << "<img src=x>" << true << "<img src=x>";
+    QTest::newRow("cancel") << "Bob" << false << "";
+}
+
+void TestQtRuntime::inputBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accept);
+    QtRuntime rt;
+    QStringList labels;
+    QString title;
+    whenModal([&](QWidget *w) {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        title = dialog->windowTitle();
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->textFormat() == Qt::PlainText)
+                labels << label->text();
+        if (!typed.isEmpty())
+            dialog->findChild<QLineEdit *>()->setText(typed);
+        auto *box = dialog->findChild<QDialogButtonBox *>();
+        box->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    const QString result = rt.inputBox(QStringLiteral("You've set a record with : <b>WORD</b>\r\nEnter Your Name"),
+                                       QStringLiteral("Enter Your Name"), QStringLiteral("Zoduziradi"));
+    QTEST(result, "result");
+    QCOMPARE(title, QStringLiteral("Enter Your Name"));
+    QCOMPARE(labels, QStringList{"You've set a record with : <b>WORD</b>\nEnter Your Name"});
+}
+
+void TestQtRuntime::timersFireInsideDialogsAndRestartWhenEnabled()
+{
+    QtRuntime rt;
+    QElapsedTimer clock;
+    QList<qint64> fired;
+    std::unique_ptr<Timer> timer = rt.createTimer([&] { fired << clock.elapsed(); });
+    timer->setInterval(100);
+    clock.start();
+    timer->setEnabled(true);
+    // Ticks keep coming while a message box waits for its answer.
+    whenModal([&](QWidget *w) {
+        QTimer::singleShot(350, w, [w] { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
+    });
+    rt.messageBox(QStringLiteral("wait"), Runtime::Buttons::Ok, QStringLiteral("t"));
+    QVERIFY2(fired.size() >= 2, qPrintable(QString::number(fired.size())));
+
+    // Enabling a running timer starts its interval afresh.
+    QTest::qWait(60);
+    fired.clear();
+    const qint64 restarted = clock.elapsed();
+    timer->setEnabled(true);
+    QTRY_VERIFY(!fired.isEmpty());
+    QVERIFY2(fired.first() - restarted >= 95, qPrintable(QString::number(fired.first() - restarted)));
+    timer->setEnabled(false);
+    QVERIFY(!timer->isEnabled());
+}
+
+void TestQtRuntime::highScoresUnloadedWhileOpen()
+{
+    QtRuntime rt;
+    Records records;
+    auto first = std::make_shared<HighScoresForm>(records);
+    auto second = std::make_shared<HighScoresForm>(records);
+    QStringList order;
+    // Inside the first window's loop, as the round clock would: unload it and
+    // open a fresh one over it.
+    whenModal([&](QWidget *w) {
+        order << w->windowTitle();
+        rt.unloadHighScores(*first);
+        whenModal([&](QWidget *w2) {
+            order << QStringLiteral("second open");
+            QTimer::singleShot(0, w2, [w2] { w2->close(); });
+        });
+        rt.showHighScores(second);
+        order << QStringLiteral("second closed");
+    });
+    rt.showHighScores(first);
+    order << QStringLiteral("first returned");
+    QCOMPARE(order, (QStringList{"High Scores", "second open", "second closed", "first returned"}));
+    QVERIFY(first->unloaded);
+    // Both windows are gone once the deferred deletions have run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int windows = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        windows += qobject_cast<HighScoresWindow *>(w) != nullptr;
+    QCOMPARE(windows, 0);
+}
+
+void TestQtRuntime::clockDateAndChance()
+{
+    QtRuntime rt;
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4}$")).match(rt.today()).hasMatch());
+    const double now = rt.secondsSinceMidnight();
+    QVERIFY(now >= 0 && now < 86400);
+    rt.randomize(1234.5);
+    const double a = rt.rnd();
+    rt.randomize(1234.5);
+    QCOMPARE(rt.rnd(), a); // the same seed, the same draws
+    for (int i = 0; i < 10000; ++i) {
+        const double r = rt.rnd();
+        QVERIFY(r >= 0 && r < 1);
+    }
+    rt.beep();
+    QCOMPARE(rt.beepCount(), 1);
+}
+
+QTEST_MAIN(TestQtRuntime)
+#include "tst_qtruntime.moc"
