@@ -1,0 +1,141 @@
+// The About box.
+#include "info/aboutbox.h"
+
+#include "info/infofont.h"
+#include "info/infolayout.h"
+#include "info/moreinfowindow.h"
+#include "info/picturebox.h"
+#include "info/skypicture.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometry, Qt::Alignment alignment,
+                  QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+const QStringList &AboutBox::credits()
+{
+    static const QStringList lines = {
+        QStringLiteral("Spellart"),
+        QStringLiteral("V1.1 : 10 Feb 1997"),
+        QStringLiteral("An ESK Production"),
+        QStringLiteral("By : The Spellart Team"),
+        QStringLiteral("Email: spellart@example.org"),
+        QStringLiteral("www.example.org/spellart"),
+    };
+    return lines;
+}
+
+AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_query(std::move(query))
+{
+    using namespace InfoLayout::About;
+    setObjectName(QStringLiteral("frm_about_author"));
+    setWindowTitle(QStringLiteral("About the Author"));
+    setGeometry(frm_about_author);
+    setFixedSize(frm_about_author.size());
+    setFont(InfoFont::sansSerif(8.25));
+
+    pic_background = new PictureBox(InfoLayout::About::pic_background, palette().color(QPalette::Window), this);
+    pic_background->setObjectName(QStringLiteral("pic_background"));
+    pic_background->setPicture(SkyPicture::image());
+
+    struct Credit
+    {
+        QRgb colour;
+        bool boldItalic;
+    };
+    static constexpr std::array<Credit, 6> Look = {{
+        {0x800000, false},
+        {0x000080, false},
+        {0x800080, true},
+        {0x0000FF, true},
+        {0x004000, false},
+        {0x804040, false},
+    }};
+    for (int i = 0; i < 6; ++i) {
+        const QRect geometry = InfoLayout::rect(0, CreditPitch * i, CreditWidth, CreditHeight);
+        QLabel *label = makeLabel(credits().at(i), "lbl_doe_info", geometry, Qt::AlignHCenter, pic_background->area());
+        label->setObjectName(QStringLiteral("lbl_doe_info_%1").arg(i));
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor(Look[i].colour));
+        label->setPalette(p);
+        if (Look[i].boldItalic)
+            label->setFont(InfoFont::sansSerif(8.25, true, true));
+        lbl_doe_info[i] = label;
+    }
+
+    frame_sysinfo = new QGroupBox(QStringLiteral("System Information"), this);
+    frame_sysinfo->setObjectName(QStringLiteral("frame_sysinfo"));
+    frame_sysinfo->setGeometry(InfoLayout::About::frame_sysinfo);
+    lbl_physicalmem = makeLabel(QStringLiteral("Physical Memory Available :"), "lbl_physicalmem",
+                                InfoLayout::About::lbl_physicalmem, Qt::AlignLeft, frame_sysinfo);
+    lbl_physmem = makeLabel(QStringLiteral("KB"), "lbl_physmem", InfoLayout::About::lbl_physmem, Qt::AlignRight,
+                            frame_sysinfo);
+    lbl_resourcesavailable = makeLabel(QStringLiteral("System Resources :"), "lbl_resourcesavailable",
+                                       InfoLayout::About::lbl_resourcesavailable, Qt::AlignLeft, frame_sysinfo);
+    lbl_systemfree = makeLabel(QStringLiteral("%"), "lbl_systemfree", InfoLayout::About::lbl_systemfree,
+                               Qt::AlignRight, frame_sysinfo);
+
+    cmd_MoreInfo = new QPushButton(QStringLiteral("More Info"), this);
+    cmd_MoreInfo->setObjectName(QStringLiteral("cmd_MoreInfo"));
+    cmd_MoreInfo->setGeometry(InfoLayout::About::cmd_MoreInfo);
+    cmd_MoreInfo->setAutoDefault(false);
+    connect(cmd_MoreInfo, &QPushButton::clicked, this, &AboutBox::cmd_MoreInfo_Click);
+
+    cmd_close = new QPushButton(QStringLiteral("Close"), this);
+    cmd_close->setObjectName(QStringLiteral("cmd_close"));
+    cmd_close->setGeometry(InfoLayout::About::cmd_close);
+    cmd_close->setAutoDefault(false);
+    connect(cmd_close, &QPushButton::clicked, this, &AboutBox::cmd_close_Click);
+
+    Form_Load();
+}
+
+void AboutBox::Form_Load()
+{
+    qint32 Percent = 0;
+    quint64 BytesPhys = 0, FreePhys = 0, BytePage = 0, FreePage = 0, UserBytes = 0, FreeUser = 0;
+    CheckResources(Percent, BytesPhys, FreePhys, BytePage, FreePage, UserBytes, FreeUser);
+    lbl_systemfree->setText(SystemInfo::systemFreeCaption(Percent));
+}
+
+void AboutBox::CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 &FreePhys, quint64 &BytePage,
+                              quint64 &FreePage, quint64 &UserBytes, quint64 &FreeUser)
+{
+    const SystemInfo::Captions captions = SystemInfo::CheckResources(Percent, BytesPhys, FreePhys, BytePage,
+                                                                     FreePage, UserBytes, FreeUser, m_query);
+    lbl_systemfree->setText(captions.systemFree);
+    lbl_physmem->setText(captions.physMem);
+}
+
+void AboutBox::reject()
+{
+}
+
+void AboutBox::cmd_MoreInfo_Click()
+{
+    QPointer<MoreInfoWindow> window = new MoreInfoWindow(this);
+    window->exec();
+    delete window;
+}
+
+void AboutBox::cmd_close_Click()
+{
+    accept();
+}

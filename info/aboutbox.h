@@ -1,0 +1,51 @@
+// The About box, frm_about_author: the credits over the sky picture, the
+// memory figures, "More Info" and "Close".
+#pragma once
+
+#include "info/systeminfo.h"
+
+#include <QDialog>
+
+#include <array>
+
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class AboutBox : public QDialog
+{
+    Q_OBJECT
+public:
+    // query reads the memory status; GlobalMemoryStatus when none is given.
+    explicit AboutBox(QWidget *parent = nullptr, SystemInfo::MemoryQuery query = {});
+
+    // Reads the memory figures afresh and shows them.
+    void CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 &FreePhys, quint64 &BytePage,
+                        quint64 &FreePage, quint64 &UserBytes, quint64 &FreeUser);
+
+    static const QStringList &credits();
+
+public slots:
+    // Only "Close" closes the box: Escape and a close request from the window
+    // manager do nothing.
+    void reject() override;
+
+private slots:
+    void cmd_MoreInfo_Click();
+    void cmd_close_Click();
+
+private:
+    void Form_Load();
+
+    SystemInfo::MemoryQuery m_query;
+    PictureBox *pic_background;
+    std::array<QLabel *, 6> lbl_doe_info;
+    QGroupBox *frame_sysinfo;
+    QLabel *lbl_physicalmem;
+    QLabel *lbl_physmem;
+    QLabel *lbl_resourcesavailable;
+    QLabel *lbl_systemfree;
+    QPushButton *cmd_MoreInfo;
+    QPushButton *cmd_close;
+};

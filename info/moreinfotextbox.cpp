@@ -1,0 +1,49 @@
+// The More Info window's text box.
+#include "info/moreinfotextbox.h"
+
+#include <QKeyEvent>
+
+MoreInfoTextBox::MoreInfoTextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    // Mouse moves arrive with no button held, too.
+    setMouseTracking(true);
+    viewport()->setMouseTracking(true);
+}
+
+void MoreInfoTextBox::keyPressEvent(QKeyEvent *event)
+{
+    // A key that types a character, control characters included, reaches
+    // the handler; the shortcuts that would select or copy count as typed.
+    const QString text = event->text();
+    int KeyAscii = 0;
+    if (!text.isEmpty())
+        KeyAscii = text.at(0).unicode();
+    else if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy))
+        KeyAscii = event->key();
+    if (KeyAscii == 0) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    if (KeyPress)
+        KeyPress(KeyAscii);
+    if (KeyAscii == 0) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MoreInfoTextBox::mouseMoveEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseMoveEvent(event);
+    if (MouseMove)
+        MouseMove();
+}
+
+void MoreInfoTextBox::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (GotFocus)
+        GotFocus();
+}
