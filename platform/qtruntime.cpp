@@ -1,11 +1,8 @@
 // The Qt runtime.
 #include "platform/qtruntime.h"
 
-#if __has_include("info/howtowindow.h")
 #include "info/howtowindow.h"
 #include "info/splashwindow.h"
-#define SPELLART_HAVE_INFO 1
-#endif
 #include "records/gameoptionsform.h"
 #include "records/gameoptionswindow.h"
 #include "records/highscoresform.h"
@@ -202,18 +199,14 @@ void QtRuntime::showGameOptions(GameOptionsForm &form)
 
 void QtRuntime::showHowTo()
 {
-#ifdef SPELLART_HAVE_INFO
     HowToWindow window(dialogParent());
     window.exec();
-#endif
 }
 
 void QtRuntime::showAboutSplash()
 {
-#ifdef SPELLART_HAVE_INFO
     SplashWindow window(dialogParent());
     window.exec();
-#endif
 }
 
 void QtRuntime::endProgram()
