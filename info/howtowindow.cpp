@@ -12,8 +12,12 @@ QString HowToWindow::helpText()
     QFile file(QStringLiteral(":/info/howto.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    // The box breaks lines at line feeds only.
-    return QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
+    // The box breaks lines at line feeds only, and the file's last line break
+    // would show as an empty line at the end.
+    QString text = QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
 }
 
 HowToWindow::HowToWindow(QWidget *parent)

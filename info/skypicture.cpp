@@ -74,12 +74,11 @@ struct Puff
 
 // The first cloud's left edge reaches into the top-left corner, the part the
 // About box shows.
-constexpr std::array<Puff, 17> Puffs = {{
-    {262, 92, 62, 30},  {312, 70, 66, 38},  {372, 84, 72, 36},  {432, 100, 56, 26}, {330, 112, 90, 24},
-    {96, 262, 70, 28},  {150, 244, 60, 34}, {206, 266, 64, 26},
-    {470, 318, 80, 30}, {530, 300, 60, 34}, {586, 326, 50, 24},
-    {250, 410, 90, 30}, {320, 394, 60, 32}, {380, 418, 70, 24},
-    {580, 170, 46, 20}, {620, 160, 50, 24}, {40, 430, 60, 22},
+constexpr std::array<Puff, 20> Puffs = {{
+    {196, 88, 44, 22},  {238, 70, 58, 34},  {296, 58, 62, 36},  {352, 80, 70, 32},  {410, 96, 48, 22},
+    {282, 104, 96, 22}, {96, 262, 64, 24},  {146, 240, 54, 32}, {204, 262, 60, 24}, {150, 280, 80, 16},
+    {470, 318, 74, 26}, {528, 296, 56, 32}, {584, 322, 46, 22}, {250, 410, 84, 26}, {318, 392, 58, 30},
+    {378, 414, 66, 22}, {582, 168, 42, 18}, {624, 156, 46, 24}, {36, 430, 56, 20},  {560, 40, 30, 12},
 }};
 
 double cloudDensity(int x, int y)
@@ -90,8 +89,8 @@ double cloudDensity(int x, int y)
         const double dy = (y - puff.y) / puff.ry;
         field = std::max(field, 1 - (dx * dx + dy * dy));
     }
-    const double roughened = field + 0.45 * (fractalNoise(x, y) - 0.5);
-    return smoothstep(0.0, 0.55, roughened);
+    const double roughened = field + 0.7 * (fractalNoise(x, y) - 0.5);
+    return smoothstep(-0.05, 0.75, roughened);
 }
 
 } // namespace

@@ -166,7 +166,17 @@ void SplashAnimation::stage1(QList<Line> &lines)
         penStep(lines, Pen2, 1, 1, Shadow::RightTwoToFour);
     else
         penStep(lines, Pen2, 0, 1, Shadow::Axis);
-    // The first shadow of Pen1 crosses the yellow of Pen2 at the origin.
+    if (tick == 19) {
+        // The stem's shadow starts lower than the diagonal's ends, leaving a
+        // small triangle of black at the bend; three short grey segments fill it.
+        const QPointF bend = Pen2 - QPointF(0, 2);
+        lines.append({bend + QPointF(2, 1), bend + QPointF(4, 1), Palette::Grey});
+        lines.append({bend + QPointF(3, 2), bend + QPointF(4, 2), Palette::Grey});
+        lines.append({bend + QPointF(4, 2), bend + QPointF(4, 3), Palette::Grey});
+    }
+    // Both pens leave the origin on tick 1, each shadow falling beside the
+    // other's first step; Pen2's first step is drawn once more so that the
+    // centre of the "S" is yellow whichever pixels a scaled display gives them.
     if (tick == 2)
         yellow(lines, mark(0, 0), mark(2, 2));
     // Pen1: up the diagonal, up the left stem to the top, one step into the bar.
@@ -186,7 +196,7 @@ void SplashAnimation::stage1(QList<Line> &lines)
         Pen7 = Pen1 + QPointF(172, 0); // top right of the "K"
         Pen8 = Pen1 + QPointF(100, 0); // top of the "K"'s spine
         // Back to the bends of the "S", where the joints are closed in stage 2.
-        Pen1 += QPointF(-2, 36);
+        Pen1 += QPointF(-2, 34);
         Pen2 += QPointF(0, -36);
         endStage();
     }
@@ -196,11 +206,11 @@ void SplashAnimation::stage2(QList<Line> &lines)
 {
     const int tick = int(SplashTick);
     if (tick <= 5) {
-        // The stems' shadows fall on the diagonal's last yellow pixels at the
-        // bends; these repaint them.
-        yellow(lines, Pen1 + QPointF(2, 2), Pen1);
+        // At the upper bend the shadow of the left stem falls on the last
+        // two steps of the diagonal; these repaint both bends of the "S".
+        yellow(lines, Pen1 + QPointF(4, 4), Pen1);
         yellow(lines, Pen1, Pen1 + QPointF(0, -2));
-        yellow(lines, Pen2 + QPointF(-2, -2), Pen2);
+        yellow(lines, Pen2 - QPointF(4, 4), Pen2);
         yellow(lines, Pen2, Pen2 + QPointF(0, 2));
     }
     penStep(lines, Pen3, 1, 0, Shadow::Axis);
@@ -214,8 +224,6 @@ void SplashAnimation::stage2(QList<Line> &lines)
     penStep(lines, Pen8, 0, 1, Shadow::Axis);
 
     if (tick == StrokeTicks) {
-        // The arm's shadow, one step on, tucked in under the spine's yellow.
-        lines.append({Pen7 + QPointF(3, 0), Pen7 + QPointF(1, 2), Palette::Grey});
         Pen9 = Pen4; // the middle of the "E"'s spine
         endStage();
     }
