@@ -1,0 +1,22 @@
+// A main window with the same kinds of controls as the game's: a menu bar,
+// twenty buttons, a list, a line edit, two labels and a 500 ms timer.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QLabel;
+
+class MinimalWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    MinimalWindow();
+
+private:
+    void tick();
+
+    QTimer m_timer;
+    QLabel *m_clock = nullptr;
+};
