@@ -54,10 +54,15 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         {GameOptionsForm::Opt_MultiOn, "Opt_MultiOn", "Mutli", 600, 1215},
     };
     QGroupBox *boxes[3] = {};
+    // The caption sits on the frame's top line, as the button places assume.
+    const QString frameStyle = QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
     for (int f = 0; f < 3; ++f) {
         boxes[f] = new QGroupBox(QLatin1String(frames[f].title), this);
         boxes[f]->setObjectName(QLatin1String(frames[f].name));
         boxes[f]->setGeometry(twips(120, frames[f].top, 1455, 975));
+        boxes[f]->setStyleSheet(frameStyle);
     }
     for (const Option &option : options) {
         // The buttons come in pairs, one pair to a frame.
@@ -87,7 +92,12 @@ void GameOptionsWindow::reject()
 
 void GameOptionsWindow::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
+    // The window manager's close is refused; a close from the program itself,
+    // such as the application quitting, goes through.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
 }
 
 void GameOptionsWindow::showEvent(QShowEvent *event)

@@ -35,6 +35,8 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setText(text);
     label->setGeometry(geometry);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    // Too long a caption breaks onto a second line rather than being cut.
+    label->setWordWrap(true);
     setBackground(label, background);
     // The window's navy must not reach the text.
     QPalette palette = label->palette();

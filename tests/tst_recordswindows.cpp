@@ -4,6 +4,7 @@
 #include "records/highscoreswindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -273,10 +275,9 @@ void TestRecordsWindows::highScoresClosedInsideExec()
         formAlive = form;
         window = new HighScoresWindow(form);
     }
-    bool ran = false;
+    bool openWhenUnloaded = false;
     QTimer::singleShot(0, window, [&] {
-        ran = true;
-        QVERIFY(window->isVisible());
+        openWhenUnloaded = window->isVisible();
         if (how == QLatin1String("done")) {
             window->done(QDialog::Rejected);
         } else {
@@ -286,7 +287,7 @@ void TestRecordsWindows::highScoresClosedInsideExec()
         }
     });
     window->exec();
-    QVERIFY(ran);
+    QVERIFY(openWhenUnloaded);
     QVERIFY(window);
     QVERIFY(!window->isVisible());
     // The window keeps its form alive until it goes.
@@ -444,41 +445,80 @@ void TestRecordsWindows::gameOptionsOnlyStartNewGameLeaves()
 {
     Records records;
     int newGames = 0;
-    bool visibleInNewGame = true;
+    bool formVisibleInNewGame = true;
+    bool windowVisibleInNewGame = false;
     GameOptionsWindow *self = nullptr;
     GameOptionsForm form(records, [&] {
         ++newGames;
-        visibleInNewGame = form.visible;
-        QVERIFY(self->isVisible()); // hidden once New Game is done
+        formVisibleInNewGame = form.visible;
+        windowVisibleInNewGame = self->isVisible();
     });
     GameOptionsWindow window(form);
     self = &window;
+    QPushButton *start = window.findChild<QPushButton *>("cmd_StartNewGame");
+    // Should a click fail to end the loop, this ends it, and the checks fail.
+    bool hiddenByStart = false;
+    auto clickStart = [&] {
+        QTest::mouseClick(start, Qt::LeftButton);
+        hiddenByStart = !window.isVisible();
+        if (!hiddenByStart)
+            window.done(QDialog::Rejected);
+    };
 
-    bool stillOpen = false;
+    // Checks inside the loop only record what they see, so that the dialog is
+    // always left and a failure cannot hang the test.
+    bool openAfterEscape = false;
+    bool windowManagerCloseAccepted = true;
+    bool openAfterWindowManagerClose = false;
     QTimer::singleShot(0, &window, [&] {
         QTest::keyClick(&window, Qt::Key_Escape);
-        QVERIFY(!window.close());
         QCoreApplication::processEvents();
-        stillOpen = window.isVisible() && QApplication::activeModalWidget() == &window;
-        QTest::mouseClick(window.findChild<QPushButton *>("cmd_StartNewGame"), Qt::LeftButton);
+        openAfterEscape = window.isVisible() && QApplication::activeModalWidget() == &window;
+        QCloseEvent windowManagerClose;
+        QSpontaneKeyEvent::setSpontaneous(&windowManagerClose);
+        QApplication::instance()->notify(&window, &windowManagerClose);
+        windowManagerCloseAccepted = windowManagerClose.isAccepted();
+        QCoreApplication::processEvents();
+        openAfterWindowManagerClose = window.isVisible();
+        clickStart();
     });
     form.Show();
     window.exec();
 
-    QVERIFY(stillOpen);
+    QVERIFY(openAfterEscape);
+    QVERIFY(!windowManagerCloseAccepted);
+    QVERIFY(openAfterWindowManagerClose);
+    QVERIFY(hiddenByStart);
     QCOMPARE(newGames, 1);
-    QVERIFY(!visibleInNewGame);
+    QVERIFY(!formVisibleInNewGame);
+    QVERIFY(windowVisibleInNewGame); // hidden once New Game is done
     QVERIFY(!window.isVisible());
     QVERIFY(!form.visible);
 
     // The same window serves the next opening; no Form_Load this time.
     records.GameMinutes = 5;
+    bool threeMinutesShown = false;
     QTimer::singleShot(0, &window, [&] {
-        QVERIFY(window.findChild<QRadioButton *>("opt_3Min")->isChecked());
-        QTest::mouseClick(window.findChild<QPushButton *>("cmd_StartNewGame"), Qt::LeftButton);
+        threeMinutesShown = window.findChild<QRadioButton *>("opt_3Min")->isChecked();
+        clickStart();
     });
     form.Show();
     window.exec();
+    QVERIFY(threeMinutesShown);
+    QVERIFY(hiddenByStart);
+    QCOMPARE(newGames, 2);
+
+    // A close from the program itself, as when the application quits, is not refused.
+    bool closed = false;
+    QTimer::singleShot(0, &window, [&] {
+        closed = window.close();
+        if (!closed)
+            window.done(QDialog::Rejected);
+    });
+    form.Show();
+    window.exec();
+    QVERIFY(closed);
+    QVERIFY(!window.isVisible());
     QCOMPARE(newGames, 2);
 }
 
