@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometry, Qt::Alignment alignment,
@@ -22,6 +24,12 @@ QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometr
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setGeometry(geometry);
+    // A fixed caption read left to right may run on past its design width
+    // where the font is wider than the one the design was made with; nothing
+    // stands to its right that it could cover.
+    if (alignment & Qt::AlignLeft)
+        label->resize(std::max(geometry.width(), label->fontMetrics().horizontalAdvance(caption) + 1),
+                      geometry.height());
     return label;
 }
 
