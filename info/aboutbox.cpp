@@ -22,6 +22,9 @@ QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometr
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
+    // Set on each label: the frame's style sheet would stop the window's font
+    // from reaching the labels inside it.
+    label->setFont(InfoFont::sansSerif(8.25));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setGeometry(geometry);
     // A fixed caption read left to right may run on past its design width
@@ -91,6 +94,11 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     frame_sysinfo = new QGroupBox(QStringLiteral("System Information"), this);
     frame_sysinfo->setObjectName(QStringLiteral("frame_sysinfo"));
     frame_sysinfo->setGeometry(InfoLayout::About::frame_sysinfo);
+    // The caption sits on the frame's top line, as the labels' places assume,
+    // and as the Game Options window draws its frames.
+    frame_sysinfo->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     lbl_physicalmem = makeLabel(QStringLiteral("Physical Memory Available :"), "lbl_physicalmem",
                                 InfoLayout::About::lbl_physicalmem, Qt::AlignLeft, frame_sysinfo);
     lbl_physmem = makeLabel(QStringLiteral("KB"), "lbl_physmem", InfoLayout::About::lbl_physmem, Qt::AlignRight,

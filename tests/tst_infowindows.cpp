@@ -165,6 +165,12 @@ void TestInfoWindows::aboutBoxShowsCreditsAndFigures()
     QCOMPARE(about.findChild<QGroupBox *>("frame_sysinfo")->title(), QStringLiteral("System Information"));
     QVERIFY(about.findChild<QLabel *>("lbl_physmem")->alignment() & Qt::AlignRight);
     QVERIFY(about.findChild<QLabel *>("lbl_systemfree")->alignment() & Qt::AlignRight);
+    // The window's font inside the frame too, and every caption whole.
+    for (const char *name : {"lbl_physicalmem", "lbl_physmem", "lbl_resourcesavailable", "lbl_systemfree"}) {
+        auto *l = about.findChild<QLabel *>(name);
+        QCOMPARE(l->font().pointSizeF(), 8.25);
+        QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(), name);
+    }
 
     struct Credit
     {
