@@ -12,10 +12,13 @@
 //   keeps what it held. The number must be the whole line: "5", " 5 ", "2.5",
 //   "+5", "5e0" read; "5 minutes", "inf" and "nan" do not.
 // - A line may be huge: only its first LineLimit bytes are kept (the rest is
-//   skipped, never held in memory), so reading a file of any size needs a few
-//   megabytes at most. A text keeps that prefix; a number or truth word on an
-//   over-long line counts as a failed read. Nothing the program writes comes
-//   near the limit: an input box takes 32767 characters at most.
+//   skipped, never held in memory), and nothing after line 35 is read, so a
+//   file of any size costs under 20 MB of memory at worst. A text keeps that
+//   prefix; a number or truth word on an over-long line counts as a failed
+//   read. Nothing the program writes comes near the limit: an input box takes
+//   32767 characters at most.
+// - A lone CR inside a line is part of the text; it is written back as a
+//   blank, as CR and LF in every text are, so that no value can split a line.
 #include "records/settingsfile.h"
 
 #include <QBuffer>
