@@ -398,6 +398,9 @@ void TestRecordsWindows::gameOptionsLoadFromSettings()
             on << button->objectName();
     }
     QCOMPARE(on, checked);
+    // The keyboard starts on the round length, and Enter starts the game.
+    QCOMPARE(window.focusWidget()->objectName(), checked.first());
+    QVERIFY(window.findChild<QPushButton *>("cmd_StartNewGame")->isDefault());
 }
 
 void TestRecordsWindows::gameOptionsClickStoresAtOnce()
