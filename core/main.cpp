@@ -12,7 +12,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("spellart"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Spellart"));
     QApplication::setApplicationVersion(QStringLiteral(SPELLART_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Spellart"));
     QApplication::setWindowIcon(MainWindow::programIcon());

@@ -81,8 +81,11 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     const QSize client(MainLayout::px(MainLayout::ClientWidth), MainLayout::px(MainLayout::ClientHeight));
     m_client->setFixedSize(client);
     setCentralWidget(m_client);
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
-    move(MainLayout::px(MainLayout::WindowLeft), MainLayout::px(MainLayout::WindowTop));
+    const QSize size(client.width(), client.height() + menuBar()->sizeHint().height());
+    setFixedSize(size);
+    // As for every window of the program, the position places the inside of
+    // the window, not its frame.
+    setGeometry(QRect(QPoint(MainLayout::px(MainLayout::WindowLeft), MainLayout::px(MainLayout::WindowTop)), size));
 
     connect(&m_game, &Game::changed, this, &MainWindow::render);
     connect(&m_game, &Game::focusEnterRequested, this, [this] { m_enter->setFocus(Qt::OtherFocusReason); });
