@@ -159,7 +159,8 @@ void MainWindow::buildControls()
         cell->setObjectName(QStringLiteral("cmd_Letter(%1)").arg(i));
         cell->setGeometry(MainLayout::letterCell(i));
         cell->setFont(cellFont);
-        cell->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the cells for keyboard play; a click never takes the focus.
+        cell->setFocusPolicy(Qt::TabFocus);
         cell->setAutoDefault(false);
         cell->installEventFilter(this);
         connect(cell, &QPushButton::clicked, this, [this, i] { m_game.cmd_Letter_Click(i); });
