@@ -1,16 +1,12 @@
-// The main window's design, in twips (15 twips make a pixel at 96 dpi).
+// The main window's design, in twips.
 #pragma once
 
-#include <QRect>
+#include "platform/twips.h"
 
 namespace MainLayout {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(double twips) { return int(twips / TwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
-constexpr QRect rect(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using Twips::px;
+using Twips::rect;
 
 constexpr int ClientWidth = 7665, ClientHeight = 3840;
 constexpr int WindowLeft = 1515, WindowTop = 2925;

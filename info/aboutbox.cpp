@@ -1,7 +1,7 @@
 // The About box.
 #include "info/aboutbox.h"
 
-#include "info/infofont.h"
+#include "platform/classicfonts.h"
 #include "info/infolayout.h"
 #include "info/moreinfowindow.h"
 #include "info/picturebox.h"
@@ -24,7 +24,7 @@ QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometr
     label->setTextFormat(Qt::PlainText);
     // Set on each label: the frame's style sheet would stop the window's font
     // from reaching the labels inside it.
-    label->setFont(InfoFont::sansSerif(8.25));
+    label->setFont(ClassicFonts::sansSerif(8.25));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setGeometry(geometry);
     // A fixed caption read left to right may run on past its design width
@@ -60,7 +60,7 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     setWindowTitle(QStringLiteral("About the Author"));
     setGeometry(frm_about_author);
     setFixedSize(frm_about_author.size());
-    setFont(InfoFont::sansSerif(8.25));
+    setFont(ClassicFonts::sansSerif(8.25));
 
     pic_background = new PictureBox(InfoLayout::About::pic_background, palette().color(QPalette::Window), this);
     pic_background->setObjectName(QStringLiteral("pic_background"));
@@ -87,7 +87,7 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
         p.setColor(QPalette::WindowText, QColor(Look[i].colour));
         label->setPalette(p);
         if (Look[i].boldItalic)
-            label->setFont(InfoFont::sansSerif(8.25, true, true));
+            label->setFont(ClassicFonts::sansSerif(8.25, true, true));
         lbl_doe_info[i] = label;
     }
 

@@ -2,11 +2,11 @@
 // scrolled and selected.
 #pragma once
 
-#include <QDialog>
+#include "info/infotextwindow.h"
 
 class QPlainTextEdit;
 
-class HowToWindow : public QDialog
+class HowToWindow : public InfoTextWindow
 {
     Q_OBJECT
 public:

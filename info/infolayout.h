@@ -4,21 +4,13 @@
 // container.
 #pragma once
 
-#include <QRect>
+#include "platform/twips.h"
 
 namespace InfoLayout {
 
-constexpr int TwipsPerPixel = 15;
-
-constexpr int px(int twips)
-{
-    return twips / TwipsPerPixel;
-}
-
-constexpr QRect rect(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
+constexpr int TwipsPerPixel = Twips::PerPixel;
+using Twips::px;
+using Twips::rect;
 
 // A picture box's sunken border, on each side, in pixels; its scale width and
 // height count only what lies inside.

@@ -1,48 +1,22 @@
 // The More Info window.
 #include "info/moreinfowindow.h"
 
-#include "info/infofont.h"
 #include "info/infolayout.h"
 #include "info/moreinfotextbox.h"
 
-#include <QFile>
 
 QString MoreInfoWindow::noticeText()
 {
-    QFile file(QStringLiteral(":/info/notice.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // The box breaks lines at line feeds only, and the file's last line break
-    // would show as an empty line at the end.
-    QString text = QString::fromUtf8(file.readAll()).remove(QLatin1Char('\r'));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
+    return resourceText(QStringLiteral(":/info/notice.txt"));
 }
 
 MoreInfoWindow::MoreInfoWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : InfoTextWindow(QStringLiteral("frm_MoreInfo"), QStringLiteral("More Info"), InfoLayout::MoreInfo::frm_MoreInfo,
+                     parent)
 {
-    using namespace InfoLayout::MoreInfo;
-    setObjectName(QStringLiteral("frm_MoreInfo"));
-    setWindowTitle(QStringLiteral("More Info"));
-    // A sizable frame; the text box keeps its design size whatever the size.
-    setGeometry(frm_MoreInfo);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x000080));
-    setPalette(palette);
-
     txt_MoreInfo = new MoreInfoTextBox(this);
-    txt_MoreInfo->setObjectName(QStringLiteral("txt_MoreInfo"));
-    txt_MoreInfo->setGeometry(InfoLayout::MoreInfo::txt_MoreInfo);
-    txt_MoreInfo->setFont(InfoFont::sansSerif(8.25));
-    txt_MoreInfo->setReadOnly(true);
+    setUpTextBox(txt_MoreInfo, QStringLiteral("txt_MoreInfo"), InfoLayout::MoreInfo::txt_MoreInfo, noticeText());
     txt_MoreInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txt_MoreInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txt_MoreInfo->document()->setDocumentMargin(2);
-    txt_MoreInfo->setPlainText(noticeText());
     txt_MoreInfo->KeyPress = [this](int &KeyAscii) { txt_MoreInfo_KeyPress(KeyAscii); };
     txt_MoreInfo->MouseMove = [this] { txt_MoreInfo_MouseMove(); };
     txt_MoreInfo->GotFocus = [this] { txt_MoreInfo_GotFocus(); };

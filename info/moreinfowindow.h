@@ -2,11 +2,11 @@
 // can be neither typed into nor selected.
 #pragma once
 
-#include <QDialog>
+#include "info/infotextwindow.h"
 
 class MoreInfoTextBox;
 
-class MoreInfoWindow : public QDialog
+class MoreInfoWindow : public InfoTextWindow
 {
     Q_OBJECT
 public:

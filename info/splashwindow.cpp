@@ -2,7 +2,7 @@
 #include "info/splashwindow.h"
 
 #include "info/aboutbox.h"
-#include "info/infofont.h"
+#include "platform/classicfonts.h"
 #include "info/infolayout.h"
 #include "info/picturebox.h"
 
@@ -31,7 +31,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     pic_display = new PictureBox(InfoLayout::Splash::pic_display, Qt::black, this);
     pic_display->setObjectName(QStringLiteral("pic_display"));
 
-    const QFont font = InfoFont::sansSerif(18);
+    const QFont font = ClassicFonts::sansSerif(18);
     const auto label = [&](const QString &caption, const char *name) {
         auto *l = new QLabel(caption, pic_display->area());
         l->setObjectName(QLatin1String(name));

@@ -7,14 +7,20 @@
 
 namespace ClassicFonts {
 
-inline QFont sansSerif(double points = 8.25)
+// Families with the narrow metrics the designs were made for come first, so
+// that captions and help lines fit their boxes; any sans-serif serves when
+// none is installed.
+inline QFont sansSerif(double points = 8.25, bool bold = false, bool italic = false)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                   QStringLiteral("DejaVu Sans")});
+                   QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans"),
+                   QStringLiteral("Sans Serif")});
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
     return f;
 }
 

@@ -2,20 +2,12 @@
 // drawn from a GameOptionsForm, which stores each choice at once.
 #include "records/gameoptionswindow.h"
 
+#include "platform/twips.h"
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-// Window coordinates are designed in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
-} // namespace
 
 GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -24,7 +16,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     setObjectName(QStringLiteral("frm_GameOptions"));
     setWindowTitle(QStringLiteral("Game Options"));
     // The window's place is that of its client area.
-    setGeometry(twips(2640, 1050, 1725, 3885));
+    setGeometry(Twips::rect(2640, 1050, 1725, 3885));
 
     struct Frame
     {
@@ -61,14 +53,14 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     for (int f = 0; f < 3; ++f) {
         boxes[f] = new QGroupBox(QLatin1String(frames[f].title), this);
         boxes[f]->setObjectName(QLatin1String(frames[f].name));
-        boxes[f]->setGeometry(twips(120, frames[f].top, 1455, 975));
+        boxes[f]->setGeometry(Twips::rect(120, frames[f].top, 1455, 975));
         boxes[f]->setStyleSheet(frameStyle);
     }
     for (const Option &option : options) {
         // The buttons come in pairs, one pair to a frame.
         auto *button = new QRadioButton(QLatin1String(option.caption), boxes[option.button / 2]);
         button->setObjectName(QLatin1String(option.name));
-        button->setGeometry(twips(120, option.top, option.width, 255));
+        button->setGeometry(Twips::rect(120, option.top, option.width, 255));
         m_buttons[option.button] = button;
         const GameOptionsForm::Button b = option.button;
         // clicked, not toggled: only the player's clicks (mouse, space, arrows)
@@ -81,7 +73,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
 
     m_startNewGame = new QPushButton(QStringLiteral("Start New Game"), this);
     m_startNewGame->setObjectName(QStringLiteral("cmd_StartNewGame"));
-    m_startNewGame->setGeometry(twips(120, 3360, 1455, 375));
+    m_startNewGame->setGeometry(Twips::rect(120, 3360, 1455, 375));
     m_startNewGame->setDefault(true);
     connect(m_startNewGame, &QPushButton::clicked, this, &GameOptionsWindow::startNewGame);
 }

@@ -2,6 +2,8 @@
 // HighScoresForm, which holds the contents and runs the handlers.
 #include "records/highscoreswindow.h"
 
+#include "platform/twips.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,12 +12,6 @@
 #include <utility>
 
 namespace {
-
-// Window coordinates are designed in twips, 15 to the pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 void setBackground(QWidget *widget, QRgb rgb)
 {
@@ -59,17 +55,17 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
     setWindowTitle(QStringLiteral("High Scores"));
     setBackground(this, Navy);
     // The window's place is that of its client area.
-    setGeometry(twips(2385, 2610, 5880, 3180));
+    setGeometry(Twips::rect(2385, 2610, 5880, 3180));
 
-    makeLabel(this, "lbl_rank", QStringLiteral("Rank"), twips(120, 240, 615, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "lbl_name", QStringLiteral("Name"), twips(840, 240, 2535, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "lbl_Score", QStringLiteral("Score"), twips(3600, 240, 735, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "Label1", QStringLiteral("Date"), twips(4560, 240, 1095, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "lbl_Longest", QStringLiteral("Longest Word    :"), twips(240, 2640, 735, 375), Cyan,
+    makeLabel(this, "lbl_rank", QStringLiteral("Rank"), Twips::rect(120, 240, 615, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_name", QStringLiteral("Name"), Twips::rect(840, 240, 2535, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_Score", QStringLiteral("Score"), Twips::rect(3600, 240, 735, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "Label1", QStringLiteral("Date"), Twips::rect(4560, 240, 1095, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_Longest", QStringLiteral("Longest Word    :"), Twips::rect(240, 2640, 735, 375), Cyan,
               Qt::AlignLeft);
-    m_longWord = makeLabel(this, "lbl_LongWord", m_form->lbl_LongWord, twips(960, 2640, 2415, 375), LightCyan,
+    m_longWord = makeLabel(this, "lbl_LongWord", m_form->lbl_LongWord, Twips::rect(960, 2640, 2415, 375), LightCyan,
                            Qt::AlignHCenter);
-    m_winner = makeLabel(this, "lbl_Winner", m_form->lbl_Winner, twips(3360, 2640, 2295, 375), LightCyan,
+    m_winner = makeLabel(this, "lbl_Winner", m_form->lbl_Winner, Twips::rect(3360, 2640, 2295, 375), LightCyan,
                          Qt::AlignHCenter);
 
     struct ListDesign
@@ -79,10 +75,10 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         QRect geometry;
     };
     const ListDesign designs[ColumnCount] = {
-        {"lst_rank", "Rank", twips(240, 480, 375, 2010)},
-        {"lst_Name", "Name", twips(840, 480, 2535, 2010)},
-        {"lst_Score", "Score", twips(3600, 480, 735, 2010)},
-        {"lst_Date", "Date", twips(4560, 480, 1095, 2010)},
+        {"lst_rank", "Rank", Twips::rect(240, 480, 375, 2010)},
+        {"lst_Name", "Name", Twips::rect(840, 480, 2535, 2010)},
+        {"lst_Score", "Score", Twips::rect(3600, 480, 735, 2010)},
+        {"lst_Date", "Date", Twips::rect(4560, 480, 1095, 2010)},
     };
     for (int c = 0; c < ColumnCount; ++c) {
         auto *list = new QListWidget(this);
