@@ -21,6 +21,7 @@ add_test(NAME packaging_install
            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-install
            -DVERSION=${PROJECT_VERSION}
            "-DICON_SIZES=${SPELLART_ICON_SIZES}"
+           -DAPPSTREAMCLI=${APPSTREAMCLI}
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
 
 find_program(DPKG_DEB dpkg-deb)

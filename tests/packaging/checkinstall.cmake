@@ -1,7 +1,7 @@
 # Installs the build tree into a scratch prefix and checks that a desktop finds
 # everything it needs: the program, its menu entry, its metainfo and its icons.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
-#         -P checkinstall.cmake
+#         [-DAPPSTREAMCLI=...] -P checkinstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -32,4 +32,13 @@ endforeach()
 check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
 check_desktop_entry(${desktop} ${id} ${prefix}/bin)
 check_metainfo(${metainfo} ${id} ${VERSION})
+# appstreamcli also checks that the metainfo, the desktop entry and the icons
+# fit together where they were installed.
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${WORK_DIR}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate-tree failed:\n${output}")
+  endif()
+endif()
 message(STATUS "installed tree complete")
