@@ -89,6 +89,8 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
 
     connect(&m_game, &Game::changed, this, &MainWindow::render);
     connect(&m_game, &Game::focusEnterRequested, this, [this] { m_enter->setFocus(Qt::OtherFocusReason); });
+    // The keys that press a focused button enter the word, from the start on.
+    m_enter->setFocus(Qt::OtherFocusReason);
     render();
 }
 

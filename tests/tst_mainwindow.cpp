@@ -139,6 +139,7 @@ void TestMainWindow::focusStaysOnEnterWord()
     auto *enter = child<QPushButton>("cmd_enter");
     auto *word = child<QLineEdit>("txt_word");
     auto *clear = child<QPushButton>("cmd_clear");
+    QTRY_VERIFY(enter->hasFocus()); // from the start
     clear->setFocus();
     QTRY_VERIFY(clear->hasFocus());
     // A refused click (the demo is playing) beeps and still moves the focus.
