@@ -109,7 +109,6 @@ void QtRuntime::beep()
     ++m_beeps;
     if (!playBell())
         QApplication::beep();
-    emit beeped();
 }
 
 Runtime::Answer QtRuntime::messageBox(const QString &prompt, Buttons buttons, const QString &title)

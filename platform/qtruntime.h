@@ -44,9 +44,6 @@ public:
     // Dialog texts break lines with CR LF; Qt's labels want LF alone.
     static QString displayText(QString text);
 
-signals:
-    void beeped();
-
 private:
     QWidget *dialogParent() const;
     bool playBell();

@@ -48,7 +48,6 @@ public:
     // and the Game Options window is left by "Start New Game".
     void reply(Reply r) { m_replies.push_back(std::move(r)); }
     void replyText(const QString &answer);
-    int pendingReplies() const { return int(m_replies.size()); }
 
     // The virtual clock, in milliseconds since the midnight of day 0.
     void setTime(double secondsSinceMidnight);
@@ -56,7 +55,6 @@ public:
     // Advances to the next due tick of any enabled timer and fires it; returns
     // false when no timer is enabled.
     bool tick();
-    qint64 nowMs() const { return m_now; }
 
     void setToday(const QString &date) { m_today = date; }
     // Queued values come out of rnd() before the generator's own.
