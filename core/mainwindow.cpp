@@ -200,9 +200,10 @@ void MainWindow::buildControls()
     m_words->viewport()->installEventFilter(this);
     m_words->setAccessibleName(QStringLiteral("Formed words"));
     m_words->setAccessibleDescription(QStringLiteral("Double-click a word to remove it"));
-    connect(m_words, &QListWidget::currentRowChanged, this, [this](int row) {
-        m_game.lst_words.ListIndex = row;
-    });
+    // The selected row, not the current one: Qt makes a row current without
+    // selecting it (on focus, after a removal), and the player chose nothing.
+    connect(m_words, &QListWidget::itemSelectionChanged, this,
+            [this] { m_game.lst_words.ListIndex = selectedWordRow(); });
 
     QFont bold = ClassicFonts::sansSerif(8.25);
     bold.setBold(true);
@@ -259,9 +260,8 @@ void MainWindow::render()
             m_words->clear();
             m_words->addItems(m_game.lst_words.items);
         }
-        if (m_words->currentRow() != m_game.lst_words.ListIndex) {
+        if (selectedWordRow() != m_game.lst_words.ListIndex) {
             if (m_game.lst_words.ListIndex < 0) {
-                m_words->setCurrentRow(-1);
                 m_words->clearSelection();
             } else {
                 m_words->setCurrentRow(m_game.lst_words.ListIndex);
@@ -284,6 +284,12 @@ void MainWindow::render()
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);
+}
+
+int MainWindow::selectedWordRow() const
+{
+    const QList<QListWidgetItem *> selected = m_words->selectedItems();
+    return selected.isEmpty() ? -1 : m_words->row(selected.first());
 }
 
 QString MainWindow::timeLeftText() const
@@ -322,8 +328,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     if (watched == m_words->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        // The row under the pointer is selected by the press that came first.
-        m_game.lst_words.ListIndex = m_words->currentRow();
+        // The row under the pointer is selected by the press that came first;
+        // a press below the rows selects nothing.
+        m_game.lst_words.ListIndex = selectedWordRow();
         QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
         return true;
     }

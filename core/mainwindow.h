@@ -38,6 +38,7 @@ private:
     void buildMenus();
     void buildControls();
     QString timeLeftText() const;
+    int selectedWordRow() const;
 
     Game &m_game;
     QWidget *m_client = nullptr;

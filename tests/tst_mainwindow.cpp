@@ -28,6 +28,7 @@ private slots:
     void focusStaysOnEnterWord();
     void keysOnEnterWord();
     void keyEndsTheDemo();
+    void doubleClickStrikesOnlyTheSelectedWord();
     void rendersTheGame();
     void timeLeftInWords_data();
     void timeLeftInWords();
@@ -180,6 +181,53 @@ void TestMainWindow::keysOnEnterWord()
     QTRY_COMPARE(f->rt.shown.size(), 1);
     QCOMPARE(f->rt.shown[0].prompt, QStringLiteral("Delete word : ABC?"));
     QCOMPARE(f->game->lst_words.items, QStringList{"FGH"});
+}
+
+void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
+{
+    f->game->mnu_NewGame_Click();
+    f->alphabetBoard();
+    for (const QList<int> &cells : {QList<int>{0, 1, 2}, QList<int>{5, 6, 7}}) {
+        for (int c : cells)
+            f->click(c);
+        f->game->cmd_enter_Click();
+    }
+    processRender();
+    auto *list = child<QListWidget>("lst_words");
+    const QRect second = list->visualItemRect(list->item(1));
+    f->rt.replyText(QStringLiteral("Yes"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QTRY_COMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->rt.shown[0].prompt, QStringLiteral("Delete word : FGH?"));
+    QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
+    processRender();
+    QCOMPARE(f->game->lst_words.ListIndex, -1);
+    // The question took the focus; back in the list, Qt makes row 0 current.
+    child<QPushButton>("cmd_enter")->setFocus();
+    list->setFocus(Qt::ActiveWindowFocusReason);
+    QCOMPARE(list->currentRow(), 0);
+
+    // Below the last row nothing is selected: no question, only a new score.
+    const QPoint below(list->viewport()->width() / 2, list->viewport()->height() - 5);
+    QVERIFY(!list->itemAt(below));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::qWait(20);
+    QCOMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
+    QCOMPARE(f->game->lbl_Score, QStringLiteral("6"));
+    QCOMPARE(f->rt.beeps, 0);
+
+    // After Tab into the list, its first row is current but not selected.
+    child<QPushButton>("cmd_enter")->setFocus();
+    list->setCurrentRow(-1);
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(list->currentRow(), 0);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
+    QTest::qWait(20);
+    QCOMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
 }
 
 void TestMainWindow::keyEndsTheDemo()
