@@ -76,6 +76,12 @@ void Game::touch()
         Qt::QueuedConnection);
 }
 
+void Game::refuse(Refusal reason)
+{
+    m_runtime.beep();
+    emit refused(reason);
+}
+
 // --- Round control ------------------------------------------------------------
 
 void Game::Form_Initialize()
@@ -121,6 +127,7 @@ void Game::mnu_StopRound_Click()
     Timer1->setEnabled(false);
     lbl_timer.Visible = false;
     mnu_StopRound.Enabled = false;
+    emit roundStopped();
 }
 
 void Game::mnu_options_Click()
@@ -143,7 +150,7 @@ void Game::mnu_options_Click()
 void Game::mnu_HighScores_Click()
 {
     if (DemoMode && !RoundActive) {
-        m_runtime.beep();
+        refuse(Refusal::NoRound);
         return;
     }
     showHighScoreWindow(0);
@@ -167,7 +174,7 @@ void Game::showHighScoreWindow(int entryRank)
 void Game::mnu_HowTo_Click()
 {
     if (DemoMode) {
-        m_runtime.beep();
+        refuse(Refusal::NoRound);
         return;
     }
     m_runtime.showHowTo();
@@ -176,7 +183,7 @@ void Game::mnu_HowTo_Click()
 void Game::mnu_AboutAuthor_Click()
 {
     if (DemoMode) {
-        m_runtime.beep();
+        refuse(Refusal::NoRound);
         return;
     }
     m_runtime.showAboutSplash();
@@ -217,13 +224,17 @@ void Game::cmd_Letter_Click(int Index)
     emit focusEnterRequested();
     if (Index < 0 || Index >= Board::Cells)
         return;
-    if (Index == LastLetter || (!RoundActive && !ScriptedClick)) {
-        m_runtime.beep();
+    if (!RoundActive && !ScriptedClick) {
+        refuse(Refusal::NoRound);
+        return;
+    }
+    if (Index == LastLetter) {
+        refuse(Refusal::AlreadyUsed);
         return;
     }
     ScriptedClick = false;
     if (records.CloseLinks && LastLetter != -1 && !Board::isNeighbour(Index, int(LastLetter))) {
-        m_runtime.beep();
+        refuse(Refusal::NotNext);
         return;
     }
     if (!records.MultiLetters)
@@ -239,13 +250,14 @@ void Game::cmd_Letter_Click(int Index)
         for (int n : Board::neighbours(Index))
             cmd_Letter[n].letterCursor = true;
     }
+    emit letterAdded(Index);
 }
 
 void Game::cmd_clear_Click()
 {
     touch();
     if (!RoundActive && !ScriptedClick) {
-        m_runtime.beep();
+        refuse(Refusal::NoRound);
         return;
     }
     ScriptedClick = false;
@@ -262,27 +274,34 @@ void Game::cmd_clear_Click()
 void Game::cmd_enter_Click()
 {
     touch();
-    if (txt_word.size() < MinWordLength || (!RoundActive && !ScriptedClick)) {
-        m_runtime.beep();
+    if (!RoundActive && !ScriptedClick) {
+        refuse(Refusal::NoRound);
+        return;
+    }
+    if (txt_word.size() < MinWordLength) {
+        refuse(Refusal::TooShort);
         return;
     }
     if (lst_words.items.contains(txt_word)) {
-        m_runtime.beep();
+        refuse(Refusal::AlreadyInList);
         return;
     }
-    lst_words.items.append(txt_word);
+    const QString word = txt_word;
+    lst_words.items.append(word);
     GetScore();
     lbl_Score = QString::number(Score);
     cmd_clear_Click();
+    emit wordEntered(word, Score);
 }
 
 void Game::lst_words_DblClick()
 {
     touch();
     if (!RoundActive || DemoMode) {
-        m_runtime.beep();
+        refuse(Refusal::NoRound);
         return;
     }
+    QString struck;
     const int row = lst_words.ListIndex;
     if (row >= 0 && row < lst_words.items.size()) {
         const QString word = lst_words.items.at(row);
@@ -296,9 +315,12 @@ void Game::lst_words_DblClick()
         if (answer == Runtime::Answer::Yes && row < lst_words.items.size() && lst_words.items.at(row) == word) {
             lst_words.items.removeAt(row);
             lst_words.ListIndex = -1;
+            struck = word;
         }
     }
     GetScore();
+    if (!struck.isEmpty())
+        emit wordRemoved(struck, Score);
 }
 
 void Game::cmd_enter_KeyPress(int KeyAscii)
@@ -394,6 +416,8 @@ void Game::clockStep()
     ElapsedSeconds += 1;
     const float E = ElapsedSeconds;
     const float R = RoundSeconds;
+    if (E == R - 120 || E == R - 60 || E == R - 30)
+        emit timeStage(int(R - E));
     if (R - 120 <= E && E <= R - 61)
         lbl_timer.BackColor = Palette::Purple;
     else if (R - 60 <= E && E <= R - 31)
@@ -410,7 +434,35 @@ void Game::endOfRound()
     RoundActive = false;
     mnu_StopRound.Enabled = false;
     Timer1->setEnabled(false);
+    // Score always follows the list, so it is the round's final score.
+    emit timeUp(Score);
     GetScore();
+}
+
+// --- Keyboard play ---------------------------------------------------------------------------
+
+Game::CellState Game::cellState(int index) const
+{
+    if (!cmd_Letter[index].Enabled || index == LastLetter)
+        return CellState::Used;
+    if (LastLetter == -1)
+        return CellState::Free;
+    if (records.CloseLinks && !Board::isNeighbour(index, int(LastLetter)))
+        return CellState::NotNext;
+    return CellState::MayFollow;
+}
+
+int Game::cellForKey(QChar letter, int after)
+{
+    const QString caption(letter.toUpper());
+    for (int k = 1; k <= Board::Cells; ++k) {
+        const int i = (after + k + Board::Cells) % Board::Cells;
+        const CellState state = cellState(i);
+        if (cmd_Letter[i].Caption == caption && (state == CellState::Free || state == CellState::MayFollow))
+            return i;
+    }
+    m_runtime.beep();
+    return -1;
 }
 
 // --- Score and end-of-round records -------------------------------------------------------

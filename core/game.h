@@ -46,6 +46,12 @@ public:
         QString Caption;
         bool Enabled = true;
     };
+    // Why an action was refused; the beep is the same for every reason.
+    enum class Refusal { NotNext, AlreadyUsed, TooShort, AlreadyInList, NoRound };
+    Q_ENUM(Refusal)
+    // What a cell is to the word being formed: Free while the word is empty.
+    enum class CellState { Free, MayFollow, Used, NotNext };
+    Q_ENUM(CellState)
 
     explicit Game(Runtime &runtime, QString settingsPath = QStringLiteral("spellart.ini"),
                   QObject *parent = nullptr);
@@ -114,14 +120,33 @@ public:
 
     static const char *const DemoBoard;
 
+    // --- Queries and moves for keyboard play, outside the rules ---------------
+    CellState cellState(int index) const;
+    // The next cell after `after` in reading order (wrapping; -1 starts at
+    // cell 0) that shows `letter` and may take the next letter; -1 after a
+    // beep when there is none. Only the focus moves: the rules are untouched.
+    int cellForKey(QChar letter, int after);
+
 signals:
     // Something shown has changed; emitted once the current handler is done.
     void changed();
     // The keyboard focus belongs on the Enter Word button.
     void focusEnterRequested();
 
+    // What happened, for a screen reader; each is emitted as it happens.
+    void letterAdded(int index);
+    void refused(Game::Refusal reason);
+    void wordEntered(const QString &word, qint64 score);
+    void wordRemoved(const QString &word, qint64 score);
+    // The bar changed colour with this many seconds left.
+    void timeStage(int secondsLeft);
+    // Emitted before the end-of-round records open their dialogs.
+    void timeUp(qint64 score);
+    void roundStopped();
+
 private:
     void touch();
+    void refuse(Refusal reason);
     void demoStep();
     void clockStep();
     void endOfDemo();

@@ -1,6 +1,8 @@
 // The main window's layout, menus and event forwarding.
 #include "core/mainwindow.h"
 
+#include "core/announcer.h"
+#include "core/board.h"
 #include "core/game.h"
 #include "core/mainlayout.h"
 #include "platform/classicfonts.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QColor rgb(quint32 value)
@@ -25,9 +29,25 @@ QColor rgb(quint32 value)
 void setBackground(QWidget *w, quint32 color)
 {
     QPalette p = w->palette();
+    if (w->autoFillBackground() && p.color(QPalette::Window) == rgb(color))
+        return;
     p.setColor(QPalette::Window, rgb(color));
     w->setPalette(p);
     w->setAutoFillBackground(true);
+}
+
+// A screen reader hears every change of a name or description, so only
+// real changes are made.
+void setName(QWidget *w, const QString &name)
+{
+    if (w->accessibleName() != name)
+        w->setAccessibleName(name);
+}
+
+void setDescription(QWidget *w, const QString &description)
+{
+    if (w->accessibleDescription() != description)
+        w->setAccessibleDescription(description);
 }
 
 // Enter Word: a key on it belongs to the demo first; Enter presses it, as the
@@ -89,6 +109,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
 
     connect(&m_game, &Game::changed, this, &MainWindow::render);
     connect(&m_game, &Game::focusEnterRequested, this, [this] { m_enter->setFocus(Qt::OtherFocusReason); });
+    connectAnnouncements();
     // The keys that press a focused button enter the word, from the start on.
     m_enter->setFocus(Qt::OtherFocusReason);
     render();
@@ -178,11 +199,14 @@ void MainWindow::buildControls()
     m_word->setPalette(wordPalette);
     m_word->installEventFilter(this);
     m_word->setAccessibleName(QStringLiteral("Current word"));
+    // It never keeps the focus, so Tab passes it by.
+    m_word->setFocusPolicy(Qt::NoFocus);
 
     m_enter = new EnterButton(m_game, QStringLiteral("Enter Word"), m_client);
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
     m_enter->setGeometry(MainLayout::cmd_enter);
     m_enter->setAutoDefault(false);
+    m_enter->installEventFilter(this);
     connect(m_enter, &QPushButton::clicked, this, [this] { m_game.cmd_enter_Click(); });
 
     m_clear = new QPushButton(QStringLiteral("Clear"), m_client);
@@ -198,8 +222,9 @@ void MainWindow::buildControls()
     m_words->setSortingEnabled(false);
     m_words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_words->viewport()->installEventFilter(this);
+    m_words->installEventFilter(this);
     m_words->setAccessibleName(QStringLiteral("Formed words"));
-    m_words->setAccessibleDescription(QStringLiteral("Double-click a word to remove it"));
+    m_words->setAccessibleDescription(QStringLiteral("Double-click a word, or select it and press Delete, to remove it"));
     // The selected row, not the current one: Qt makes a row current without
     // selecting it (on focus, after a removal), and the player chose nothing.
     connect(m_words, &QListWidget::itemSelectionChanged, this,
@@ -230,8 +255,58 @@ void MainWindow::buildControls()
     setBackground(m_hider, 0x008080);
     m_hider->raise(); // in front of the timer bar
 
+    m_announcer = new Announcer(m_client);
+
     setTabOrder(m_enter, m_clear);
     setTabOrder(m_clear, m_words);
+}
+
+void MainWindow::connectAnnouncements()
+{
+    connect(&m_game, &Game::letterAdded, this, [this](int index) {
+        m_announcer->announce(m_game.cmd_Letter[index].Caption + QStringLiteral(". Word: ")
+                              + spelled(m_game.txt_word));
+    });
+    connect(&m_game, &Game::refused, this, [this](Game::Refusal reason) {
+        switch (reason) {
+        case Game::Refusal::NotNext:
+            m_announcer->announce(QStringLiteral("Not next to ")
+                                  + m_game.cmd_Letter[int(m_game.LastLetter)].Caption);
+            break;
+        case Game::Refusal::AlreadyUsed:
+            m_announcer->announce(QStringLiteral("Already used"));
+            break;
+        case Game::Refusal::TooShort:
+            m_announcer->announce(QStringLiteral("Too short"));
+            break;
+        case Game::Refusal::AlreadyInList:
+            m_announcer->announce(QStringLiteral("Already in the list"));
+            break;
+        case Game::Refusal::NoRound:
+            m_announcer->announce(QStringLiteral("No round running"));
+            break;
+        }
+    });
+    connect(&m_game, &Game::wordEntered, this, [this](const QString &word, qint64 score) {
+        m_announcer->announce(word + QStringLiteral(" entered, score ") + QString::number(score));
+    });
+    connect(&m_game, &Game::wordRemoved, this, [this](const QString &word, qint64 score) {
+        m_announcer->announce(word + QStringLiteral(" removed, score ") + QString::number(score));
+    });
+    connect(&m_game, &Game::timeStage, this,
+            [this](int secondsLeft) { m_announcer->announce(timeLeftText(secondsLeft)); });
+    connect(&m_game, &Game::timeUp, this, [this](qint64 score) {
+        m_announcer->announce(QStringLiteral("Time is up, score ") + QString::number(score));
+    });
+    connect(&m_game, &Game::roundStopped, this, [this] { m_announcer->announce(QStringLiteral("Round stopped")); });
+}
+
+QString MainWindow::spelled(const QString &word)
+{
+    QStringList letters;
+    for (QChar c : word)
+        letters << QString(c);
+    return letters.join(QLatin1Char(' '));
 }
 
 void MainWindow::render()
@@ -239,51 +314,74 @@ void MainWindow::render()
     for (int i = 0; i < 20; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
         QPushButton *button = m_cells[i];
-        button->setText(cell.Caption);
-        button->setAccessibleName(
-            QStringLiteral("%1, row %2, column %3").arg(cell.Caption).arg(i / 5 + 1).arg(i % 5 + 1));
+        if (button->text() != cell.Caption)
+            button->setText(cell.Caption);
+        setName(button, QStringLiteral("%1, row %2, column %3").arg(cell.Caption).arg(i / 5 + 1).arg(i % 5 + 1));
+        setDescription(button, cellDescription(i));
         button->setEnabled(cell.Enabled);
-        if (cell.letterCursor)
-            button->setCursor(m_letterCursor);
-        else
-            button->setCursor(Qt::ArrowCursor);
-    }
-    m_word->setText(m_game.txt_word);
-
-    QStringList shown;
-    shown.reserve(m_words->count());
-    for (int r = 0; r < m_words->count(); ++r)
-        shown << m_words->item(r)->text();
-    {
-        const QSignalBlocker block(m_words);
-        if (shown != m_game.lst_words.items) {
-            m_words->clear();
-            m_words->addItems(m_game.lst_words.items);
-        }
-        if (selectedWordRow() != m_game.lst_words.ListIndex) {
-            if (m_game.lst_words.ListIndex < 0) {
-                m_words->clearSelection();
-            } else {
-                m_words->setCurrentRow(m_game.lst_words.ListIndex);
-            }
+        const Qt::CursorShape shape = cell.letterCursor ? m_letterCursor.shape() : Qt::ArrowCursor;
+        if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
+            if (cell.letterCursor)
+                button->setCursor(m_letterCursor);
+            else
+                button->setCursor(Qt::ArrowCursor);
         }
     }
+    if (m_word->text() != m_game.txt_word)
+        m_word->setText(m_game.txt_word);
+    renderWords();
 
-    m_score->setText(m_game.lbl_Score);
-    m_score->setAccessibleName(QStringLiteral("Score ") + m_game.lbl_Score);
+    if (m_score->text() != m_game.lbl_Score)
+        m_score->setText(m_game.lbl_Score);
+    setName(m_score, QStringLiteral("Score ") + m_game.lbl_Score);
 
     const Game::TimerBar &bar = m_game.lbl_timer;
     const int top = MainLayout::px(bar.Top);
     const int bottom = MainLayout::px(bar.Top + bar.Height);
-    m_timerBar->setGeometry(MainLayout::px(MainLayout::TimerLeft), top, MainLayout::px(MainLayout::TimerWidth),
+    const QRect barGeometry(MainLayout::px(MainLayout::TimerLeft), top, MainLayout::px(MainLayout::TimerWidth),
                             std::max(0, bottom - top));
+    if (m_timerBar->geometry() != barGeometry)
+        m_timerBar->setGeometry(barGeometry);
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
-    m_timerBar->setAccessibleName(timeLeftText());
+    setName(m_timerBar, timeLeftText());
     m_hider->raise();
+    setDescription(m_enter, statusText());
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);
+}
+
+// Row by row: a rebuilt list would make a row current again, which Qt reports
+// as a focus change, and a screen reader would read a word nobody chose.
+void MainWindow::renderWords()
+{
+    const QStringList &items = m_game.lst_words.items;
+    const QSignalBlocker block(m_words);
+    if (items.isEmpty()) {
+        if (m_words->count() > 0)
+            m_words->clear();
+    } else {
+        const int shown = m_words->count();
+        int head = 0;
+        while (head < shown && head < items.size() && m_words->item(head)->text() == items.at(head))
+            ++head;
+        int tail = 0;
+        while (tail < shown - head && tail < items.size() - head
+               && m_words->item(shown - 1 - tail)->text() == items.at(items.size() - 1 - tail))
+            ++tail;
+        for (int r = shown - tail - 1; r >= head; --r)
+            delete m_words->takeItem(r);
+        for (int r = head; r < items.size() - tail; ++r)
+            m_words->insertItem(r, items.at(r));
+    }
+    const int selected = m_game.lst_words.ListIndex;
+    if (selectedWordRow() != selected) {
+        if (selected < 0 || selected >= m_words->count())
+            m_words->clearSelection();
+        else
+            m_words->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 int MainWindow::selectedWordRow() const
@@ -299,6 +397,31 @@ QString MainWindow::timeLeftText() const
     if (m_game.ElapsedSeconds > m_game.RoundSeconds)
         return QStringLiteral("Time is up");
     return timeLeftText(int(m_game.RoundSeconds - m_game.ElapsedSeconds));
+}
+
+// What Enter Word's description tells: the word so far, the score, the time.
+QString MainWindow::statusText() const
+{
+    const QString word = m_game.txt_word.isEmpty() ? QStringLiteral("empty") : spelled(m_game.txt_word);
+    return QStringLiteral("Word: ") + word + QStringLiteral(". Score ") + m_game.lbl_Score + QStringLiteral(". ")
+        + timeLeftText();
+}
+
+QString MainWindow::cellDescription(int index) const
+{
+    if (!m_game.RoundActive)
+        return QString();
+    switch (m_game.cellState(index)) {
+    case Game::CellState::Free:
+        break;
+    case Game::CellState::MayFollow:
+        return QStringLiteral("May follow");
+    case Game::CellState::Used:
+        return QStringLiteral("Used");
+    case Game::CellState::NotNext:
+        return QStringLiteral("Not next to ") + m_game.cmd_Letter[int(m_game.LastLetter)].Caption;
+    }
+    return QString();
 }
 
 QString MainWindow::timeLeftText(int seconds)
@@ -320,8 +443,79 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_game.Form_QueryUnload();
 }
 
+// Arrow keys walk the grid, skipping used cells; a letter key jumps to a cell
+// with that letter that may follow. Neither presses a cell.
+bool MainWindow::boardKey(QKeyEvent *event, int fromCell)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier)
+        return false;
+    int target = -1;
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        if (event->modifiers() & Qt::ShiftModifier)
+            return false;
+        if (fromCell >= 0) {
+            target = stepInGrid(fromCell, key);
+        } else {
+            // From Enter Word: back to the last letter, or next to it when it is used up.
+            const int last = int(m_game.LastLetter);
+            if (last >= 0 && m_cells[last]->isEnabled())
+                target = last;
+            else if (last >= 0)
+                target = stepInGrid(last, key);
+            for (int i = 0; target < 0 && i < Board::Cells; ++i)
+                if (m_cells[i]->isEnabled())
+                    target = i;
+        }
+        if (target < 0)
+            return true;
+    } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        target = m_game.cellForKey(QChar(char16_t(key)), fromCell);
+        if (target < 0)
+            return true;
+    } else {
+        return false;
+    }
+    m_cells[target]->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+int MainWindow::stepInGrid(int from, int key) const
+{
+    const int dr = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+    const int dc = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    int row = from / 5 + dr;
+    int col = from % 5 + dc;
+    for (; row >= 0 && row < 4 && col >= 0 && col < 5; row += dr, col += dc)
+        if (m_cells[row * 5 + col]->isEnabled())
+            return row * 5 + col;
+    return -1;
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == m_enter) {
+            // During the demo every key on Enter Word ends it.
+            if (!m_game.DemoMode && boardKey(key, -1))
+                return true;
+        } else if (watched == m_words) {
+            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+                const int row = selectedWordRow();
+                if (row >= 0) {
+                    m_game.lst_words.ListIndex = row;
+                    QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
+                }
+                return true;
+            }
+        } else {
+            const int cell = int(std::find(m_cells.begin(), m_cells.end(), watched) - m_cells.begin());
+            if (cell < Board::Cells && boardKey(key, cell))
+                return true;
+        }
+    }
     if (watched == m_word && event->type() == QEvent::FocusIn) {
         // Deferred: focus must not move while Qt is still handing it over.
         QTimer::singleShot(0, this, [this] { m_game.txt_word_GotFocus(); });

@@ -7,8 +7,10 @@
 
 #include <array>
 
+class Announcer;
 class Game;
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -29,6 +31,8 @@ public:
     // The time left in words, as a screen reader says it: "2 minutes 35 seconds left".
     static QString timeLeftText(int seconds);
     static QCursor letterCursor();
+    // A word letter by letter, so that a screen reader spells it: "H P A".
+    static QString spelled(const QString &word);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -37,8 +41,14 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    void connectAnnouncements();
+    void renderWords();
     QString timeLeftText() const;
+    QString statusText() const;
+    QString cellDescription(int index) const;
     int selectedWordRow() const;
+    bool boardKey(QKeyEvent *event, int fromCell);
+    int stepInGrid(int from, int key) const;
 
     Game &m_game;
     QWidget *m_client = nullptr;
@@ -52,5 +62,6 @@ private:
     QLabel *m_timerBar = nullptr;
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
+    Announcer *m_announcer = nullptr;
     QCursor m_letterCursor;
 };

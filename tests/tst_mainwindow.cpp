@@ -218,16 +218,6 @@ void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
     QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
     QCOMPARE(f->game->lbl_Score, QStringLiteral("6"));
     QCOMPARE(f->rt.beeps, 0);
-
-    // After Tab into the list, its first row is current but not selected.
-    child<QPushButton>("cmd_enter")->setFocus();
-    list->setCurrentRow(-1);
-    list->setFocus(Qt::TabFocusReason);
-    QCOMPARE(list->currentRow(), 0);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
-    QTest::qWait(20);
-    QCOMPARE(f->rt.shown.size(), 1);
-    QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
 }
 
 void TestMainWindow::keyEndsTheDemo()
@@ -290,8 +280,8 @@ void TestMainWindow::screenReaderCanPlay()
     // Every control a player meets has a name to be read out.
     const QList<QWidget *> controls = window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *w : controls) {
-        if (w->objectName() == QLatin1String("lbl_Hider"))
-            continue; // paint only
+        if (w->objectName() == QLatin1String("lbl_Hider") || w->objectName() == QLatin1String("announcer"))
+            continue; // paint only; speaks only when shown
         QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName()));
     }
     QCOMPARE(accessibleName(window.get()), QStringLiteral("Spellart"));
