@@ -17,6 +17,8 @@ private slots:
     void clickRules_data();
     void clickRules();
     void singleCellStaysDisabledUntilClear();
+    void cellStates_data();
+    void cellStates();
     void refusedClickStillMovesFocus();
     void dealsOnlyAToY();
     void dealUsesTheDrawnNumbers();
@@ -151,6 +153,49 @@ void TestBoard::singleCellStaysDisabledUntilClear()
         QVERIFY(cell.Enabled);
         QVERIFY(cell.letterCursor);
     }
+}
+
+void TestBoard::cellStates_data()
+{
+    QTest::addColumn<bool>("closeLinks");
+    QTest::addColumn<bool>("multiLetters");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<Game::CellState>("state");
+
+    using S = Game::CellState;
+    QTest::newRow("empty word: any cell") << true << false << QList<int>{} << 13 << S::Free;
+    QTest::newRow("close: a neighbour") << true << false << QList<int>{6} << 7 << S::MayFollow;
+    QTest::newRow("close: a far cell") << true << false << QList<int>{6} << 13 << S::NotNext;
+    QTest::newRow("close: 4 and 5 do not touch") << true << true << QList<int>{4} << 5 << S::NotNext;
+    QTest::newRow("single: a used cell") << true << false << QList<int>{6, 7} << 6 << S::Used;
+    QTest::newRow("multi: the last cell") << true << true << QList<int>{6, 7} << 7 << S::Used;
+    QTest::newRow("multi: an earlier cell serves again") << true << true << QList<int>{6, 7} << 6 << S::MayFollow;
+    QTest::newRow("far: any unused cell") << false << false << QList<int>{0} << 19 << S::MayFollow;
+}
+
+void TestBoard::cellStates()
+{
+    QFETCH(bool, closeLinks);
+    QFETCH(bool, multiLetters);
+    QFETCH(QList<int>, clicks);
+    QFETCH(int, cell);
+    GameFixture f;
+    Game &game = f.startRound();
+    game.records.CloseLinks = closeLinks;
+    game.records.MultiLetters = multiLetters;
+    for (int c : clicks)
+        f.click(c);
+    QTEST(game.cellState(cell), "state");
+    // What the state promises is what a click then does.
+    const qsizetype length = game.txt_word.size();
+    const int beeps = f.rt.beeps;
+    f.click(cell);
+    QFETCH(Game::CellState, state);
+    const bool refused = state == Game::CellState::NotNext || state == Game::CellState::Used;
+    QCOMPARE(game.txt_word.size(), refused ? length : length + 1);
+    // A disabled cell raises no click, so it does not beep either.
+    QCOMPARE(f.rt.beeps - beeps, refused && game.cmd_Letter[cell].Enabled ? 1 : 0);
 }
 
 void TestBoard::refusedClickStillMovesFocus()
