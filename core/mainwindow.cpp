@@ -199,8 +199,9 @@ void MainWindow::buildControls()
     m_word->setPalette(wordPalette);
     m_word->installEventFilter(this);
     m_word->setAccessibleName(QStringLiteral("Current word"));
-    // It never keeps the focus, so Tab passes it by.
-    m_word->setFocusPolicy(Qt::NoFocus);
+    // It never keeps the focus, so Tab passes it by; a click still hands
+    // the focus on to Enter Word.
+    m_word->setFocusPolicy(Qt::ClickFocus);
 
     m_enter = new EnterButton(m_game, QStringLiteral("Enter Word"), m_client);
     m_enter->setObjectName(QStringLiteral("cmd_enter"));

@@ -319,7 +319,11 @@ void TestScreenReader::wordBoxOutOfTabOrder()
     QVERIFY(cell(19)->hasFocus()); // not trapped by the word box
     press(Qt::Key_Tab);
     QVERIFY(enter->hasFocus());
-    QCOMPARE(child<QLineEdit>("txt_word")->focusPolicy(), Qt::NoFocus);
+    // A click on it still lands on Enter Word.
+    auto *clear = child<QPushButton>("cmd_clear");
+    clear->setFocus();
+    QTest::mouseClick(child<QLineEdit>("txt_word"), Qt::LeftButton);
+    QTRY_VERIFY(enter->hasFocus());
 }
 
 void TestScreenReader::deleteKeyOnlyOnASelectedRow()
