@@ -24,13 +24,19 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -177,23 +183,83 @@ void SettingsFile::read(Records &records, const QString &path)
     parseDevice(records, file);
 }
 
-bool SettingsFile::write(const Records &records, const QString &path)
+bool SettingsFile::write(const Records &records, const QString &path, QString *reason)
 {
-    const QByteArray bytes = serialize(records);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    auto failed = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
         return false;
-    // commit() alone can report success after a short write or a failed flush
-    // and leave a cut file behind; every step is checked before it may replace
-    // the old file.
-    const bool written = file.write(bytes) == bytes.size() && file.flush()
-        && file.error() == QFileDevice::NoError;
-    if (!written) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    };
+    auto failedWith = [&failed](int error) { return failed(QString::fromLocal8Bit(std::strerror(error))); };
+
+    // Only a regular file is ever replaced. A link to one is followed, so the
+    // new file takes the target's place; a link to anything else (a device,
+    // a folder, a FIFO, nothing) is left alone, as a rename over it would
+    // replace that node.
+    QByteArray target = QFile::encodeName(path);
+    struct stat status {};
+    bool replacing = false;
+    if (::lstat(target.constData(), &status) == 0) {
+        if (S_ISLNK(status.st_mode)) {
+            char *resolved = ::realpath(target.constData(), nullptr);
+            if (!resolved)
+                return failedWith(errno);
+            target = resolved;
+            std::free(resolved);
+            if (::stat(target.constData(), &status) != 0)
+                return failedWith(errno);
+        }
+        if (!S_ISREG(status.st_mode))
+            return failed(QStringLiteral("Not a regular file"));
+        replacing = true;
+    } else if (errno != ENOENT) {
+        return failedWith(errno);
     }
-    return file.commit();
+
+    // One fixed name for the new file beside the old, hidden, so that a save
+    // cut short by a kill leaves at most this one leftover, which the next
+    // save clears away; the reader never looks at it.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".new";
+    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
+        return failedWith(errno);
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failedWith(errno);
+    if (replacing)
+        ::fchmod(fd, status.st_mode & 07777); // the file keeps its permissions, as it did
+
+    // Every step is checked: a short write or a failed sync must never let a
+    // cut file replace the old one.
+    const QByteArray bytes = serialize(records);
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return failedWith(error);
+    }
+
+    // The rename itself survives a power cut only once the folder is synced.
+    const int folder = ::open(slash < 0 ? "." : target.left(slash + 1).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 QByteArray SettingsFile::serialize(const Records &records)

@@ -8,8 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <csignal>
+
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Records)
 
@@ -112,6 +116,37 @@ bool isWellFormed(const QByteArray &bytes)
     return bytes.count("\r\n") == 35 && bytes.count('\n') == 35 && bytes.count('\r') == 35 && bytes.endsWith("\r\n");
 }
 
+// A small tmpfs mounted over a folder for as long as the test needs it; only
+// root may mount, and not in every container.
+class TmpfsMount
+{
+public:
+    TmpfsMount() = default;
+    TmpfsMount(const TmpfsMount &) = delete;
+    TmpfsMount &operator=(const TmpfsMount &) = delete;
+    ~TmpfsMount()
+    {
+        if (!m_point.isEmpty())
+            ::umount2(m_point.constData(), MNT_DETACH);
+    }
+
+    bool mount(const QString &folder, const char *options)
+    {
+        const QByteArray point = QFile::encodeName(folder);
+        if (::geteuid() != 0 || ::mount("tmpfs", point.constData(), "tmpfs", 0, options) != 0)
+            return false;
+        m_point = point;
+        return true;
+    }
+    bool makeReadOnly()
+    {
+        return ::mount(nullptr, m_point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray m_point;
+};
+
 } // namespace
 
 class TestSettingsFile : public QObject
@@ -126,6 +161,7 @@ private slots:
     void gameMinutesLine();
     void lineBreakInTextStaysOneLine();
     void anyBytesReadIntoAFileThatRereadsTheSame();
+    void initTestCase();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 };
@@ -361,14 +397,19 @@ void TestSettingsFile::anyBytesReadIntoAFileThatRereadsTheSame()
     }
 }
 
+void TestSettingsFile::initTestCase()
+{
+    // The reasons are checked word for word, as the system gives them untranslated.
+    std::setlocale(LC_MESSAGES, "C");
+}
+
 void TestSettingsFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("read-only directory") << QStringLiteral("read-only");
-    QTest::newRow("directory in place of the file") << QStringLiteral("directory");
-    QTest::newRow("directory missing") << QStringLiteral("missing");
-    // A file size limit makes the write itself fail, as a full disk does.
-    QTest::newRow("write fails part way") << QStringLiteral("full");
+    QTest::newRow("read-only folder") << QStringLiteral("read-only");
+    QTest::newRow("folder in place of the file") << QStringLiteral("folder");
+    QTest::newRow("folder missing") << QStringLiteral("missing");
+    QTest::newRow("disk full") << QStringLiteral("full");
 }
 
 void TestSettingsFile::failedWriteKeepsOldFile()
@@ -378,48 +419,72 @@ void TestSettingsFile::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray old = fixture(QStringLiteral("example.ini"));
-    QString path = dir.filePath(SettingsFile::defaultPath());
-    if (how == QLatin1String("directory")) {
-        QVERIFY(QDir(dir.path()).mkdir(SettingsFile::defaultPath()));
+    // The file lies in a folder of its own, where a small file system can be
+    // mounted for the cases that need one.
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    QString path = folder + QLatin1Char('/') + SettingsFile::defaultPath();
+    QString expected;
+    TmpfsMount mount;
+    rlimit savedLimit {};
+    bool limited = false;
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QDir(folder).mkdir(SettingsFile::defaultPath()));
+        expected = QStringLiteral("Not a regular file");
     } else if (how == QLatin1String("missing")) {
         path = dir.filePath(QStringLiteral("gone/") + SettingsFile::defaultPath());
+        expected = QStringLiteral("No such file or directory");
     } else if (how == QLatin1String("full")) {
-        writeBytes(path, old);
+        // One page: the old file fills it, the new one finds no room.
+        if (mount.mount(folder, "size=4k")) {
+            writeBytes(path, old);
+            expected = QStringLiteral("No space left on device");
+        } else {
+            // A file size limit makes the write fail part way, as a full disk does.
+            writeBytes(path, old);
+            std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
+            rlimit limit = savedLimit;
+            limit.rlim_cur = 40;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            limited = true;
+            expected = QStringLiteral("File too large");
+        }
     } else {
-        writeBytes(path, old);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile probe(dir.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("this user may write into read-only directories");
+        if (mount.mount(folder, "size=64k")) {
+            writeBytes(path, old);
+            QVERIFY(mount.makeReadOnly());
+            expected = QStringLiteral("Read-only file system");
+        } else {
+            writeBytes(path, old);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+                QFile::remove(folder + QStringLiteral("/probe"));
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("this user may write into read-only folders and may not mount one");
+            }
+            expected = QStringLiteral("Permission denied");
         }
     }
 
     Records records = example();
     records.RecordHolder = QStringLiteral("New");
-    rlimit savedLimit {};
-    if (how == QLatin1String("full")) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
-        rlimit limit = savedLimit;
-        limit.rlim_cur = 40;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    const bool written = SettingsFile::write(records, path);
-    if (how == QLatin1String("full"))
+    QString reason;
+    const bool written = SettingsFile::write(records, path, &reason);
+    if (limited)
         setrlimit(RLIMIT_FSIZE, &savedLimit);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!written);
+    QCOMPARE(reason, expected);
 
     if (how == QLatin1String("read-only") || how == QLatin1String("full"))
         QCOMPARE(readBytes(path), old);
-    else if (how == QLatin1String("directory"))
+    else if (how == QLatin1String("folder"))
         QVERIFY(QFileInfo(path).isDir());
     else
         QVERIFY(!QFileInfo::exists(path));
     // No temporary file is left behind.
-    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, how == QLatin1String("missing") ? QStringList() : QStringList{SettingsFile::defaultPath()});
 }
 
