@@ -383,6 +383,11 @@ void TestSettingsFile::read_data()
     huge.LongestWord = QString(LineLimit, QLatin1Char('A'));
     QTest::newRow("huge line is cut, later lines stay in place")
         << true << exampleWith(1, QByteArray(3 * 1024 * 1024, 'A')) << held() << huge;
+    // Reading stops once it has taken what 35 lines of the cap can hold.
+    Records beyondAll = held();
+    beyondAll.LongestWord = QString(LineLimit, QLatin1Char('A'));
+    QTest::newRow("line longer than 35 capped lines: nothing after it is read")
+        << true << exampleWith(1, QByteArray(35 * (LineLimit + 2), 'A')) << held() << beyondAll;
     Records hugeNumber = example();
     hugeNumber.GameMinutes = 4;
     QTest::newRow("huge number line is not read")
