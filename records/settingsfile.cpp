@@ -163,6 +163,39 @@ void parseLines(Records &records, LineReader &reader)
     }
 }
 
+// Follows links from target to the node that a save replaces, so that a link
+// stays a link and the new file takes its target's place. Returns 0 when that
+// node is a regular file (exists) or not there yet (!exists), NotRegular when
+// it is anything else (a folder, a FIFO, a device, which the rename would
+// replace), or the errno of what failed.
+constexpr int NotRegular = -1;
+
+int followToSaveTarget(QByteArray &target, struct stat &status, bool &exists)
+{
+    exists = false;
+    for (int links = 0;; ++links) {
+        if (::lstat(target.constData(), &status) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(status.st_mode)) {
+            exists = S_ISREG(status.st_mode);
+            return exists ? 0 : NotRegular;
+        }
+        if (links == 40)
+            return ELOOP;
+        QByteArray next(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(target.constData(), next.data(), size_t(next.size()));
+        if (n < 0)
+            return errno;
+        if (n == next.size())
+            return ENAMETOOLONG;
+        next.truncate(n);
+        // A relative link is relative to its own folder.
+        if (!next.startsWith('/'))
+            next.prepend(target.left(target.lastIndexOf('/') + 1));
+        target = next;
+    }
+}
+
 } // namespace
 
 void SettingsFile::read(Records &records, const QString &path)
@@ -208,39 +241,11 @@ bool SettingsFile::write(const Records &records, const QString &path, QString *r
     };
     auto failedWith = [&failed](int error) { return failed(QString::fromLocal8Bit(std::strerror(error))); };
 
-    // Only a regular file, or a path where none is yet, is ever written. A link
-    // is followed, so that the new file takes its target's place; a link to
-    // anything else (a folder, a FIFO, a device) is left alone, as the rename
-    // would replace that node.
     QByteArray target = QFile::encodeName(path);
     struct stat status {};
     bool replacing = false;
-    for (int links = 0;; ++links) {
-        if (::lstat(target.constData(), &status) != 0) {
-            if (errno != ENOENT)
-                return failedWith(errno);
-            break;
-        }
-        if (!S_ISLNK(status.st_mode)) {
-            if (!S_ISREG(status.st_mode))
-                return failed(QStringLiteral("Not a regular file"));
-            replacing = true;
-            break;
-        }
-        if (links == 40)
-            return failedWith(ELOOP);
-        QByteArray next(PATH_MAX, Qt::Uninitialized);
-        const ssize_t n = ::readlink(target.constData(), next.data(), size_t(next.size()));
-        if (n < 0)
-            return failedWith(errno);
-        if (n == next.size())
-            return failedWith(ENAMETOOLONG);
-        next.truncate(n);
-        // A relative link is relative to its own folder.
-        if (!next.startsWith('/'))
-            next.prepend(target.left(target.lastIndexOf('/') + 1));
-        target = next;
-    }
+    if (const int error = followToSaveTarget(target, status, replacing))
+        return error == NotRegular ? failed(QStringLiteral("Not a regular file")) : failedWith(error);
 
     // One fixed name for the new file beside the old, hidden, so that a save
     // cut short by a kill leaves at most this one leftover, which the next
