@@ -58,6 +58,8 @@ private slots:
     void gameOptionsLoadFromSettings();
     void gameOptionsClickStoresAtOnce();
     void gameOptionsOnlyStartNewGameLeaves();
+    void gameOptionsKeysPressStartNewGame_data();
+    void gameOptionsKeysPressStartNewGame();
 };
 
 void TestRecordsWindows::highScoresWindow()
@@ -523,6 +525,41 @@ void TestRecordsWindows::gameOptionsOnlyStartNewGameLeaves()
     QVERIFY(closed);
     QVERIFY(!window.isVisible());
     QCOMPARE(newGames, 2);
+}
+
+void TestRecordsWindows::gameOptionsKeysPressStartNewGame_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("button, space") << "cmd_StartNewGame" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("button, Return") << "cmd_StartNewGame" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("button, keypad Enter") << "cmd_StartNewGame" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    // The default button: Enter on an option button starts the game too.
+    QTest::newRow("option, Return") << "Opt_FarLink" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("option, keypad Enter") << "Opt_FarLink" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestRecordsWindows::gameOptionsKeysPressStartNewGame()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    Records records;
+    int newGames = 0;
+    GameOptionsForm form(records, [&] { ++newGames; });
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *target = window.findChild<QWidget *>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(newGames, 1);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestRecordsWindows)
