@@ -1,5 +1,6 @@
 // The High Scores and Game Options windows on screen: layout in pixels, the
-// rows they show, clicks forwarded to their forms, and how they close.
+// rows they show under any font and as a screen reader reads them, clicks and
+// keys forwarded to their forms, and how they close.
 #include "records/gameoptionswindow.h"
 #include "records/highscoreswindow.h"
 
@@ -394,7 +395,9 @@ void TestRecordsWindows::highScoresTenRowsWhateverTheFont()
     }
     // Dates, scores and ranks are shown whole: the item text keeps a margin
     // on either side.
-    for (const auto &[name, text] : {std::pair{"lst_Date", "00-00-0000"}, {"lst_Score", " 12345"}, {"lst_rank", "10"}}) {
+    const std::pair<const char *, const char *> widest[] = {
+        {"lst_Date", "00-00-0000"}, {"lst_Score", " 12345"}, {"lst_rank", "10"}};
+    for (const auto &[name, text] : widest) {
         const auto *list = window.findChild<QListWidget *>(name);
         const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         QVERIFY2(list->fontMetrics().horizontalAdvance(QLatin1String(text)) <= list->viewport()->width() - 2 * margin,
