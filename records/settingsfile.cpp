@@ -177,23 +177,33 @@ void SettingsFile::read(Records &records, const QString &path)
     parseDevice(records, file);
 }
 
-bool SettingsFile::write(const Records &records, const QString &path)
+bool SettingsFile::write(const Records &records, const QString &path, QString *reason)
 {
     const QByteArray bytes = serialize(records);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (reason)
+            *reason = file.errorString();
         return false;
+    }
     // commit() alone can report success after a short write or a failed flush
     // and leave a cut file behind; every step is checked before it may replace
     // the old file.
     const bool written = file.write(bytes) == bytes.size() && file.flush()
         && file.error() == QFileDevice::NoError;
     if (!written) {
+        if (reason)
+            *reason = file.errorString();
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 QByteArray SettingsFile::serialize(const Records &records)

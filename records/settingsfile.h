@@ -18,7 +18,7 @@ public:
     static void read(Records &records, const QString &path);
     // WriteInit: replaces the file whole or, on any failure, leaves the old one
     // untouched. Returns whether the new file is in place.
-    static bool write(const Records &records, const QString &path);
+    static bool write(const Records &records, const QString &path, QString *reason = nullptr);
 
     // The file's bytes for the given values, and the reverse.
     static QByteArray serialize(const Records &records);
