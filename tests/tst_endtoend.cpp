@@ -1,6 +1,9 @@
 // End to end: the real program in a fresh folder on the offscreen platform,
 // played by the driver plugin as a player would.
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -14,6 +17,7 @@ private slots:
     void play_data();
     void play();
     void terminationSignalSaves();
+    void wholeRoundToItsEnd();
 
 private:
     struct Run
@@ -35,10 +39,10 @@ private:
             return f.readAll().split('\n');
         }
     };
-    void start(Run &run, const QString &mode);
+    void start(Run &run, const QString &mode, const QStringList &wrapper = {});
 };
 
-void TestEndToEnd::start(Run &run, const QString &mode)
+void TestEndToEnd::start(Run &run, const QString &mode, const QStringList &wrapper)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -49,7 +53,10 @@ void TestEndToEnd::start(Run &run, const QString &mode)
     run.process.setProcessEnvironment(env);
     run.process.setWorkingDirectory(run.dir.path());
     run.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.process.start(QStringLiteral(SPELLART_PROGRAM), {});
+    if (wrapper.isEmpty())
+        run.process.start(QStringLiteral(SPELLART_PROGRAM), {});
+    else
+        run.process.start(wrapper.first(), wrapper.mid(1) << QStringLiteral(SPELLART_PROGRAM));
     QVERIFY2(run.process.waitForStarted(), qPrintable(run.process.errorString()));
 }
 
@@ -116,6 +123,49 @@ void TestEndToEnd::terminationSignalSaves()
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process.exitCode(), 0);
     QCOMPARE(run.settingsLines().size(), 36);
+}
+
+// The real runtime through a whole three-minute round: the clock's own timer
+// ends it and the records dialogs follow. faketime runs the program's clocks,
+// timers and waits ten times faster, so the round takes about 18 s.
+void TestEndToEnd::wholeRoundToItsEnd()
+{
+    const QString faketime = QStandardPaths::findExecutable(QStringLiteral("faketime"));
+    if (faketime.isEmpty())
+        QSKIP("faketime is not installed");
+    Run run;
+    QElapsedTimer wall;
+    wall.start();
+    start(run, QStringLiteral("fullround"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x10")});
+    QVERIFY(run.process.waitForFinished(120000));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), 0);
+    QVERIFY2(wall.elapsed() < 60000, "the clock was not sped up");
+
+    const QStringList report = run.report();
+    QCOMPARE(report.size(), 7);
+    QVERIFY(report[0].startsWith(QLatin1String("formed: ")));
+    const QString word = report[0].mid(8);
+    QCOMPARE(word.size(), 4);
+    QCOMPARE(report[1], QStringLiteral("words: ") + word);
+    QCOMPARE(report[2], QStringLiteral("score: 12")); // 5 points, Single, Close Link
+    // The round ends RoundSeconds to RoundSeconds + 1 seconds after it starts.
+    const QString nameBox = report[4];
+    QVERIFY2(nameBox.startsWith(QLatin1String("name box after ")), qPrintable(nameBox));
+    const int seconds = nameBox.section(QLatin1Char(' '), 3, 3).toInt();
+    QVERIFY2(seconds >= 180 && seconds <= 182, qPrintable(nameBox));
+    QCOMPARE(report[5], QStringLiteral("record: Good Job Eve, for you also hold the \\nlongest word record for : ") + word);
+    QCOMPARE(report[6], QStringLiteral("high scores: row 0, Eve"));
+
+    const QList<QByteArray> lines = run.settingsLines();
+    QCOMPARE(lines.size(), 36);
+    QCOMPARE(lines[0], word.toLatin1() + '\r');
+    QCOMPARE(lines[1], QByteArray("Eve\r"));
+    QCOMPARE(lines[5], QByteArray("Eve\r"));
+    QCOMPARE(lines[6], QByteArray(" 12\r"));
+    const QDate date = QDate::fromString(QString::fromLatin1(lines[7].chopped(1)), QStringLiteral("MM-dd-yyyy"));
+    QVERIFY2(date.isValid() && qAbs(date.daysTo(QDate::currentDate())) <= 1, lines[7].constData());
+    QCOMPARE(lines[9], QByteArray(" 0\r")); // rank 2, filled at the round's end
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
