@@ -173,7 +173,8 @@ void TestEndToEnd::wholeRoundToItsEnd()
 }
 
 // SIGTERM while "Please Enter Your Name" is open, with a name typed: the file
-// holds what OK and then File > Exit would have saved.
+// holds what OK and then File > Exit would have saved. The round runs under a
+// twentyfold clock: about 9 s.
 void TestEndToEnd::signalWithTheNameBoxOpen()
 {
     const QString faketime = QStandardPaths::findExecutable(QStringLiteral("faketime"));
@@ -190,7 +191,7 @@ void TestEndToEnd::signalWithTheNameBoxOpen()
             lines += "\r\n\r\n\r\n";
         stored.write(lines);
     }
-    start(run, QStringLiteral("sigtermname"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x10")});
+    start(run, QStringLiteral("sigtermname"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x20")});
     QTRY_VERIFY_WITH_TIMEOUT(run.report().contains(QStringLiteral("ready")), 90000);
     // faketime waits for the program as its child and passes on how it ended.
     QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(run.process.processId()));
