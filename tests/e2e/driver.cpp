@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -37,6 +38,10 @@ public:
             scriptSignal();
         else if (mode == QLatin1String("fullround"))
             scriptFullRound();
+        else if (mode == QLatin1String("sigtermname"))
+            scriptSignalInNameBox();
+        else if (mode == QLatin1String("earlysignal"))
+            qApp->installEventFilter(this);
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
@@ -218,6 +223,46 @@ private:
         then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
         // Left open: the signal arrives while the message box's loop runs.
         then([] { return messageBox("Welcome!"); }, [this] { log(QStringLiteral("ready")); });
+    }
+
+    // A round to its end under a sped-up clock; the name box is left open
+    // with a name typed in it, for the signal to arrive while its loop runs.
+    void scriptSignalInNameBox()
+    {
+        m_timeoutMs = 600000;
+        then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+        then([] { return messageBox("Welcome!"); },
+             [] { QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton); });
+        then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
+        then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
+            QString word;
+            for (const char *cell : {"cmd_Letter(0)", "cmd_Letter(1)", "cmd_Letter(2)"}) {
+                auto *button = control<QPushButton>(cell);
+                word += button->text();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Space);
+            log(QStringLiteral("formed: ") + word);
+        });
+        then([] { return nameBox("Please Enter Your Name"); }, [this] {
+            auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("Dee"));
+            log(QStringLiteral("ready"));
+        });
+    }
+
+    // The signal comes while the main window is being shown, before start-up
+    // is over.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frm_main")) {
+            log(QStringLiteral("raising"));
+            std::raise(SIGTERM);
+            log(QStringLiteral("still running"));
+        }
+        return QObject::eventFilter(watched, event);
     }
 
     QList<Step> m_steps;
