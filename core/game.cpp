@@ -10,6 +10,8 @@
 #include "records/highscoresform.h"
 #include "records/settingsfile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include <cmath>
@@ -191,8 +193,34 @@ void Game::mnu_AboutAuthor_Click()
 
 void Game::mnu_exit_Click()
 {
-    WriteInit();
+    QString reason;
+    while (!WriteInit(&reason)) {
+        // The old file is still whole: the player may free some room and retry.
+        if (m_runtime.warningBox(saveFailedText(reason), Runtime::Buttons::RetryLeave, QStringLiteral("Spellart"))
+            != Runtime::Answer::Retry)
+            break;
+    }
     m_runtime.endProgram();
+}
+
+void Game::requestExit()
+{
+    m_exitRequested = true;
+    m_runtime.leave([this] { exitWithoutAsking(); });
+}
+
+void Game::exitWithoutAsking()
+{
+    QString reason;
+    if (!WriteInit(&reason))
+        m_runtime.printError(QStringLiteral("spellart: ") + saveFailedText(reason).replace(Crlf, QStringLiteral(" ")));
+    m_runtime.endProgram();
+}
+
+QString Game::saveFailedText(const QString &reason) const
+{
+    const QString path = QDir::toNativeSeparators(QFileInfo(m_settingsPath).absoluteFilePath());
+    return QStringLiteral("The records could not be saved to ") + path + QStringLiteral(":") + Crlf + reason;
 }
 
 void Game::Form_QueryUnload()
@@ -509,7 +537,10 @@ void Game::GetScore()
                         + QStringLiteral("Enter Your Name"),
                     QStringLiteral("Enter Your Name"), DefaultName));
             }
-            WriteInit();
+            // On the way out the exit saves these very records, once.
+            QString reason;
+            if (!m_exitRequested && !WriteInit(&reason))
+                m_runtime.warningBox(saveFailedText(reason), Runtime::Buttons::Ok, QStringLiteral("Spellart"));
         }
         showHighScoreWindow(entryRank);
     }
@@ -547,7 +578,7 @@ void Game::ReadInit()
     SettingsFile::read(records, m_settingsPath);
 }
 
-void Game::WriteInit()
+bool Game::WriteInit(QString *reason)
 {
-    SettingsFile::write(records, m_settingsPath);
+    return SettingsFile::write(records, m_settingsPath, reason);
 }

@@ -97,6 +97,10 @@ public:
     void mnu_AboutAuthor_Click();
     void mnu_exit_Click();
     void Form_QueryUnload();
+    // A termination signal or the session's end: File > Exit, once every open
+    // dialog has been left as the player would leave it. A failed save can no
+    // longer be asked about; its reason goes to standard error.
+    void requestExit();
     void txt_word_GotFocus();
 
     // --- Letter board -------------------------------------------------------
@@ -116,7 +120,8 @@ public:
     void GetScore();
     void StartGameDemo();
     void ReadInit();
-    void WriteInit();
+    // Returns whether the file is in place; on failure *reason says why.
+    bool WriteInit(QString *reason = nullptr);
 
     static const char *const DemoBoard;
 
@@ -154,9 +159,12 @@ private:
     void showHighScoreWindow(int entryRank);
     void applyTopTen(int &entryRank);
     static QString singleLine(QString name);
+    QString saveFailedText(const QString &reason) const;
+    void exitWithoutAsking();
 
     Runtime &m_runtime;
     QString m_settingsPath;
     std::unique_ptr<GameOptionsForm> m_options;
     bool m_changePending = false;
+    bool m_exitRequested = false;
 };

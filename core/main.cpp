@@ -27,11 +27,12 @@ int main(int argc, char *argv[])
 
     // Every way out takes File > Exit: the session ending and the signals too.
     TerminationSignals signals_;
-    QObject::connect(&signals_, &TerminationSignals::received, &game, [&game] { game.mnu_exit_Click(); });
+    QObject::connect(&signals_, &TerminationSignals::received, &game, [&game] { game.requestExit(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &game,
-                     [&game](QSessionManager &) { game.mnu_exit_Click(); });
+                     [&game](QSessionManager &) { game.requestExit(); });
 
     game.Form_Initialize();
     window.show();
+    signals_.startDelivering();
     return app.exec();
 }

@@ -70,7 +70,9 @@ protected:
             e->accept();
             return;
         }
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        // The keypad's Enter comes with the keypad modifier.
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             e->accept();
             click();
             return;

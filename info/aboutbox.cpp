@@ -2,6 +2,7 @@
 #include "info/aboutbox.h"
 
 #include "platform/classicfonts.h"
+#include "platform/commandbutton.h"
 #include "info/infolayout.h"
 #include "info/moreinfowindow.h"
 #include "info/picturebox.h"
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -108,13 +108,13 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     lbl_systemfree = makeLabel(QStringLiteral("%"), "lbl_systemfree", InfoLayout::About::lbl_systemfree,
                                Qt::AlignRight, frame_sysinfo);
 
-    cmd_MoreInfo = new QPushButton(QStringLiteral("More Info"), this);
+    cmd_MoreInfo = new CommandButton(QStringLiteral("More Info"), this);
     cmd_MoreInfo->setObjectName(QStringLiteral("cmd_MoreInfo"));
     cmd_MoreInfo->setGeometry(InfoLayout::About::cmd_MoreInfo);
     cmd_MoreInfo->setAutoDefault(false);
     connect(cmd_MoreInfo, &QPushButton::clicked, this, &AboutBox::cmd_MoreInfo_Click);
 
-    cmd_close = new QPushButton(QStringLiteral("Close"), this);
+    cmd_close = new CommandButton(QStringLiteral("Close"), this);
     cmd_close->setObjectName(QStringLiteral("cmd_close"));
     cmd_close->setGeometry(InfoLayout::About::cmd_close);
     cmd_close->setAutoDefault(false);

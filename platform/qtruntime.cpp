@@ -13,12 +13,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTime>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #ifdef SPELLART_HAVE_CANBERRA
 #include <canberra.h>
@@ -52,6 +54,29 @@ private:
 };
 
 } // namespace
+
+// Counts the modal calls that wait in an event loop. When the last of them
+// returns while the program is leaving, the exit is queued: by the time it
+// runs, every handler that waited in a dialog has come to its end.
+class QtRuntime::ModalScope
+{
+public:
+    explicit ModalScope(QtRuntime &runtime)
+        : m_runtime(runtime)
+    {
+        ++m_runtime.m_modalDepth;
+    }
+    ~ModalScope()
+    {
+        if (--m_runtime.m_modalDepth == 0 && m_runtime.m_leaving)
+            QMetaObject::invokeMethod(&m_runtime, [rt = &m_runtime] { rt->runExit(); }, Qt::QueuedConnection);
+    }
+    ModalScope(const ModalScope &) = delete;
+    ModalScope &operator=(const ModalScope &) = delete;
+
+private:
+    QtRuntime &m_runtime;
+};
 
 QtRuntime::QtRuntime(QObject *parent)
     : QObject(parent)
@@ -113,6 +138,9 @@ void QtRuntime::beep()
 
 Runtime::Answer QtRuntime::messageBox(const QString &prompt, Buttons buttons, const QString &title)
 {
+    if (m_leaving)
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    ModalScope modal(*this);
     QMessageBox box(QMessageBox::NoIcon, title, displayText(prompt),
                     buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     dialogParent());
@@ -121,11 +149,14 @@ Runtime::Answer QtRuntime::messageBox(const QString &prompt, Buttons buttons, co
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return result == QMessageBox::Yes && !m_leaving ? Answer::Yes : Answer::No;
 }
 
 QString QtRuntime::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
+    if (m_leaving)
+        return defaultText;
+    ModalScope modal(*this);
     QInputDialog dialog(dialogParent());
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(title);
@@ -135,9 +166,40 @@ QString QtRuntime::inputBox(const QString &prompt, const QString &title, const Q
     // The prompt carries a player's name or word: never rich text.
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
-    if (dialog.exec() != QDialog::Accepted)
+    // Closed by the program's leaving: taken as OK with the text it holds.
+    if (dialog.exec() != QDialog::Accepted && !m_leaving)
         return QString();
     return dialog.textValue();
+}
+
+Runtime::Answer QtRuntime::warningBox(const QString &prompt, Buttons buttons, const QString &title)
+{
+    if (m_leaving)
+        return buttons == Buttons::RetryLeave ? Answer::Leave : Answer::Ok;
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Warning, title, displayText(prompt), QMessageBox::NoButton, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("warningBox"));
+    QAbstractButton *retry = nullptr;
+    if (buttons == Buttons::RetryLeave) {
+        // No escape button: the player chooses, the close box does nothing.
+        retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("E&xit Without Saving"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(qobject_cast<QPushButton *>(retry));
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    box.exec();
+    if (buttons != Buttons::RetryLeave)
+        return Answer::Ok;
+    return box.clickedButton() == retry && !m_leaving ? Answer::Retry : Answer::Leave;
+}
+
+void QtRuntime::printError(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
 }
 
 double QtRuntime::secondsSinceMidnight()
@@ -165,11 +227,18 @@ double QtRuntime::rnd()
 
 std::unique_ptr<Timer> QtRuntime::createTimer(std::function<void()> onTimer)
 {
-    return std::make_unique<QtTimer>(std::move(onTimer));
+    // Once the program is leaving, no tick may change what the exit saves.
+    return std::make_unique<QtTimer>([this, onTimer = std::move(onTimer)] {
+        if (!m_leaving)
+            onTimer();
+    });
 }
 
 void QtRuntime::showHighScores(const std::shared_ptr<HighScoresForm> &form)
 {
+    if (m_leaving)
+        return;
+    ModalScope modal(*this);
     QPointer<HighScoresWindow> window = new HighScoresWindow(form, dialogParent());
     m_highScores.insert(form.get(), window);
     window->exec();
@@ -190,6 +259,9 @@ void QtRuntime::unloadHighScores(HighScoresForm &form)
 
 void QtRuntime::showGameOptions(GameOptionsForm &form)
 {
+    if (m_leaving)
+        return;
+    ModalScope modal(*this);
     if (!m_gameOptions)
         m_gameOptions = new GameOptionsWindow(form, m_mainWindow);
     if (form.visible)
@@ -198,14 +270,64 @@ void QtRuntime::showGameOptions(GameOptionsForm &form)
 
 void QtRuntime::showHowTo()
 {
+    if (m_leaving)
+        return;
+    ModalScope modal(*this);
     HowToWindow window(dialogParent());
     window.exec();
 }
 
 void QtRuntime::showAboutSplash()
 {
+    if (m_leaving)
+        return;
+    ModalScope modal(*this);
     SplashWindow window(dialogParent());
     window.exec();
+}
+
+void QtRuntime::leave(std::function<void()> exit)
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    m_exit = std::move(exit);
+    if (m_modalDepth == 0) {
+        runExit();
+        return;
+    }
+    // Windows that the unwinding handlers open themselves close at once too.
+    qApp->installEventFilter(this);
+    closeModalWindows();
+}
+
+void QtRuntime::closeModalWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || !w->isModal())
+            continue;
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->done(QDialog::Rejected); // past any reject() that refuses
+        else
+            w->hide();
+    }
+}
+
+bool QtRuntime::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && m_leaving) {
+        if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
+            // Deferred: its exec() sets up its loop only after showing it.
+            QTimer::singleShot(0, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QtRuntime::runExit()
+{
+    if (std::function<void()> exit = std::exchange(m_exit, {}))
+        exit();
 }
 
 void QtRuntime::endProgram()

@@ -29,6 +29,8 @@ public:
     void beep() override;
     Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    Answer warningBox(const QString &prompt, Buttons buttons, const QString &title) override;
+    void printError(const QString &text) override;
     double secondsSinceMidnight() override;
     QString today() override;
     void randomize(double seed) override;
@@ -39,14 +41,22 @@ public:
     void showGameOptions(GameOptionsForm &form) override;
     void showHowTo() override;
     void showAboutSplash() override;
+    void leave(std::function<void()> exit) override;
     [[noreturn]] void endProgram() override;
 
     // Dialog texts break lines with CR LF; Qt's labels want LF alone.
     static QString displayText(QString text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    class ModalScope;
+
     QWidget *dialogParent() const;
     bool playBell();
+    void closeModalWindows();
+    void runExit();
 
     QPointer<QWidget> m_mainWindow;
     QHash<HighScoresForm *, QPointer<HighScoresWindow>> m_highScores;
@@ -55,4 +65,7 @@ private:
     int m_beeps = 0;
     void *m_canberra = nullptr;
     bool m_canberraTried = false;
+    int m_modalDepth = 0; // modal calls now waiting in their event loops
+    bool m_leaving = false;
+    std::function<void()> m_exit;
 };

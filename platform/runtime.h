@@ -26,8 +26,8 @@ public:
 class Runtime
 {
 public:
-    enum class Buttons { Ok, YesNo };
-    enum class Answer { Ok, Yes, No };
+    enum class Buttons { Ok, YesNo, RetryLeave };
+    enum class Answer { Ok, Yes, No, Retry, Leave };
 
     virtual ~Runtime() = default;
 
@@ -37,6 +37,11 @@ public:
     virtual Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) = 0;
     // Returns the text typed, or an empty text on Cancel.
     virtual QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+    // A failure the player must know of, with a warning icon: Ok, or
+    // RetryLeave, which offers to try again or to leave the program.
+    virtual Answer warningBox(const QString &prompt, Buttons buttons, const QString &title) = 0;
+    // What cannot be asked any more, such as a failed save on the way out.
+    virtual void printError(const QString &text) = 0;
 
     // Seconds since midnight, with fractions.
     virtual double secondsSinceMidnight() = 0;
@@ -57,6 +62,15 @@ public:
     virtual void showHowTo() = 0;
     // The studio splash, which leads on to the About box.
     virtual void showAboutSplash() = 0;
+
+    // The program is asked to end from outside (a signal, the session's end).
+    // Every open dialog and window returns as the player would leave it: an
+    // input box with the text it holds, a question with No, a message with
+    // OK, Retry/Leave with Leave; any opened from then on returns at once and
+    // timers stop firing. `exit` runs once, as soon as the handlers that
+    // waited in those dialogs have returned; at once if none is open. Later
+    // requests are ignored.
+    virtual void leave(std::function<void()> exit) = 0;
 
     // Ends the program at once: nothing after this call runs.
     [[noreturn]] virtual void endProgram() = 0;

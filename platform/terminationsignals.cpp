@@ -11,9 +11,19 @@
 
 namespace {
 int pipeEnds[2] = {-1, -1};
+volatile sig_atomic_t delivering = 0;
 
-void onSignal(int)
+void onSignal(int sig)
 {
+    if (!delivering) {
+        // Dies by the signal as soon as this handler returns; both calls are
+        // safe in a signal handler.
+        struct sigaction action = {};
+        action.sa_handler = SIG_DFL;
+        ::sigaction(sig, &action, nullptr);
+        ::raise(sig);
+        return;
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = ::write(pipeEnds[1], &byte, 1);
 }
@@ -42,6 +52,13 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGHUP, SIGINT})
         ::sigaction(sig, &action, nullptr);
+#endif
+}
+
+void TerminationSignals::startDelivering()
+{
+#ifdef Q_OS_UNIX
+    delivering = 1;
 #endif
 }
 

@@ -2,11 +2,11 @@
 // drawn from a GameOptionsForm, which stores each choice at once.
 #include "records/gameoptionswindow.h"
 
+#include "platform/commandbutton.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 
 GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
@@ -71,7 +71,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         });
     }
 
-    m_startNewGame = new QPushButton(QStringLiteral("Start New Game"), this);
+    m_startNewGame = new CommandButton(QStringLiteral("Start New Game"), this);
     m_startNewGame->setObjectName(QStringLiteral("cmd_StartNewGame"));
     m_startNewGame->setGeometry(Twips::rect(120, 3360, 1455, 375));
     m_startNewGame->setDefault(true);

@@ -33,6 +33,8 @@ public:
     // Selecting a row from code raises the list's Click only when it changes.
     void setListIndex(ListBox &list, int row);
 
+    const Records &records() const { return m_records; }
+
 private:
     const Records &m_records;
 };

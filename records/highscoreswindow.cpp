@@ -5,9 +5,12 @@
 #include "platform/twips.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 
 #include <utility>
 
@@ -40,6 +43,25 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setPalette(palette);
     return label;
 }
+
+// The largest size of `base`, at most its own, at which a line fits `height`
+// pixels and, when given, `sample` fits `width` pixels.
+QFont fittedFont(const QFont &base, int height, const QString &sample, int width, const QWidget *widget)
+{
+    constexpr int SmallestPixels = 6;
+    const auto fits = [&](const QFont &font) {
+        const QFontMetrics metrics(font, widget);
+        return metrics.height() <= height && (sample.isEmpty() || metrics.horizontalAdvance(sample) <= width);
+    };
+    QFont font = base;
+    for (int pixels = QFontInfo(base).pixelSize(); pixels > SmallestPixels && !fits(font);) {
+        --pixels;
+        font.setPixelSize(pixels);
+    }
+    return font;
+}
+
+constexpr int RankCount = 10;
 
 constexpr QRgb Navy = 0x000080;
 constexpr QRgb Cyan = 0x00FFFF;
@@ -88,6 +110,9 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSortingEnabled(false);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Ten rows always fit (fitRows), so a list never scrolls away from the
+        // other three.
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setUniformItemSizes(true);
         // Lists are white on the navy window, whatever the window's palette says.
         QPalette palette = list->palette();
@@ -97,7 +122,29 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         const Column column = Column(c);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, column] { rowClicked(column); });
     }
+    // Every list has the same inside height, so the same rows.
+    QListWidget *first = m_lists[Rank];
+    m_rowHeight = (first->height() - 2 * first->frameWidth()) / RankCount;
+    fitRows();
     render();
+}
+
+void HighScoresWindow::fitRows()
+{
+    // The widest text each column must show whole; names may be cut.
+    const QString samples[ColumnCount] = {
+        QStringLiteral("10"),
+        QString(),
+        QStringLiteral(" 32767"),
+        QStringLiteral("00-00-0000"),
+    };
+    for (int c = 0; c < ColumnCount; ++c) {
+        QListWidget *list = m_lists[c];
+        // The item text keeps this margin on either side.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int width = list->width() - 2 * list->frameWidth() - 2 * margin;
+        list->setFont(fittedFont(font(), m_rowHeight, samples[c], width, list));
+    }
 }
 
 HighScoresForm::ListBox &HighScoresWindow::formList(Column column)
@@ -110,6 +157,13 @@ HighScoresForm::ListBox &HighScoresWindow::formList(Column column)
     case ColumnCount: break;
     }
     return m_form->lst_Date;
+}
+
+void HighScoresWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_rowHeight > 0)
+        fitRows();
 }
 
 bool HighScoresWindow::event(QEvent *event)
@@ -128,6 +182,9 @@ void HighScoresWindow::showEvent(QShowEvent *event)
     // Some platforms never activate a window (offscreen ones among them); the
     // showing then stands for the activation.
     activate();
+    // Opened on a new entry: the focus on its row has a screen reader read it.
+    if (m_form->lst_rank.ListIndex >= 0)
+        m_lists[Rank]->setFocus(Qt::OtherFocusReason);
 }
 
 void HighScoresWindow::hideEvent(QHideEvent *event)
@@ -165,6 +222,9 @@ void HighScoresWindow::render()
 {
     m_longWord->setText(m_form->lbl_LongWord);
     m_winner->setText(m_form->lbl_Winner);
+    const QString record = recordText();
+    if (m_longWord->accessibleName() != record)
+        m_longWord->setAccessibleName(record);
     for (int c = 0; c < ColumnCount; ++c) {
         QListWidget *list = m_lists[c];
         const HighScoresForm::ListBox &box = formList(Column(c));
@@ -177,7 +237,13 @@ void HighScoresWindow::render()
                     list->item(r)->setText(box.rows[r]);
             } else {
                 list->addItem(box.rows[r]);
+                list->item(r)->setSizeHint(QSize(0, m_rowHeight));
             }
+        }
+        for (int r = 0; r < list->count(); ++r) {
+            const QString text = rowText(r);
+            if (list->item(r)->data(Qt::AccessibleTextRole).toString() != text)
+                list->item(r)->setData(Qt::AccessibleTextRole, text);
         }
         if (box.ListIndex >= 0 && box.ListIndex < list->count()) {
             list->setCurrentRow(box.ListIndex, QItemSelectionModel::ClearAndSelect);
@@ -186,4 +252,35 @@ void HighScoresWindow::render()
             list->setCurrentRow(-1);
         }
     }
+}
+
+QString HighScoresWindow::rowText(int row)
+{
+    const auto cell = [this, row](Column column) {
+        const QStringList &rows = formList(column).rows;
+        return row < rows.size() ? rows[row].trimmed() : QString();
+    };
+    const QString rank = QStringLiteral("Rank ") + cell(Rank);
+    const QString name = cell(Name);
+    const QString score = cell(Score);
+    const QString date = cell(Date);
+    if (name.isEmpty() && (score.isEmpty() || score == QLatin1String("0")) && date.isEmpty())
+        return rank + QStringLiteral(", empty");
+    QStringList parts{rank, name.isEmpty() ? QStringLiteral("no name") : name};
+    if (!score.isEmpty())
+        parts << score + (score == QLatin1String("1") ? QStringLiteral(" point") : QStringLiteral(" points"));
+    if (!date.isEmpty())
+        parts << date;
+    return parts.join(QStringLiteral(", "));
+}
+
+QString HighScoresWindow::recordText() const
+{
+    const Records &records = m_form->records();
+    if (records.LongestWord.isEmpty())
+        return QStringLiteral("No longest word yet");
+    QString text = QStringLiteral("Longest word ") + records.LongestWord;
+    if (!records.RecordHolder.isEmpty())
+        text += QStringLiteral(", by ") + records.RecordHolder;
+    return text;
 }

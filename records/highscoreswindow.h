@@ -23,6 +23,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -30,7 +31,12 @@ private:
     enum Column { Rank, Name, Score, Date, ColumnCount };
 
     void activate();
+    void fitRows();
     void render();
+    // What a screen reader reads for a row of any of the lists: the whole
+    // rank, not just the one column.
+    QString rowText(int row);
+    QString recordText() const;
     void rowClicked(Column column);
     HighScoresForm::ListBox &formList(Column column);
 
@@ -38,6 +44,8 @@ private:
     std::array<QListWidget *, ColumnCount> m_lists {};
     QLabel *m_longWord = nullptr;
     QLabel *m_winner = nullptr;
+    // Fixed, so that ten rows fill each list whatever the font.
+    int m_rowHeight = 0;
     // Between an activation and the next deactivation or hiding; the show and
     // the activation that follows it count as one.
     bool m_active = false;

@@ -2,78 +2,57 @@
 // read forgivingly and replaced atomically.
 //
 // Reading rules worth knowing:
+// - Only a regular file, or a link to one, is read; a folder, FIFO or device
+//   in its place counts as no file.
 // - Lines end with LF; a CR before the LF is dropped, so CR LF and LF-only
 //   files read the same. The last line needs no line end.
-// - Texts are taken exactly as they stand. Bytes that are not valid in the
-//   system's character set come in as replacement characters.
+// - Texts are taken exactly as they stand. A line that is valid UTF-8 is read
+//   as UTF-8, any other as Windows-1252; texts are always written as UTF-8.
 // - The number and the two truth words may have blanks (any ASCII white
 //   space) around them. "True" and "False" must match exactly, case included;
 //   anything else, an empty line included, is a failed read and the value
 //   keeps what it held. The number must be the whole line: "5", " 5 ", "2.5",
 //   "+5", "5e0" read; "5 minutes", "inf" and "nan" do not.
 // - A line may be huge: only its first LineLimit bytes are kept (the rest is
-//   skipped, never held in memory), and nothing after line 35 is read, so a
-//   file of any size costs under 20 MB of memory at worst. A text keeps that
+//   skipped, never held in memory), and no more than 35 such lines can hold
+//   is ever read, so a file of any size, endless ones included, costs under
+//   20 MB of memory and a few milliseconds at worst. A text keeps that
 //   prefix; a number or truth word on an over-long line counts as a failed
 //   read. Nothing the program writes comes near the limit: an input box takes
-//   32767 characters at most.
+//   32767 characters at most, under 100 KB as UTF-8.
 // - A lone CR inside a line is part of the text; it is written back as a
 //   blank, as CR and LF in every text are, so that no value can split a line.
+//
+// Writing goes to a hidden ".<name>.new" beside the file, synced, then renamed
+// over it. A save killed part way leaves only that file behind, which the next
+// save removes first; the reader never looks at it.
 #include "records/settingsfile.h"
 
-#include <QBuffer>
+#include "records/linereader.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int LineCount = 35;
-constexpr qint64 LineLimit = 256 * 1024;
+constexpr qsizetype LineLimit = 256 * 1024;
+// What 35 lines of LineLimit bytes and their line ends hold; reading never
+// goes beyond, whatever the file holds.
+constexpr qint64 ReadLimit = LineCount * (LineLimit + 2);
 const QByteArray Crlf = QByteArrayLiteral("\r\n");
-
-enum class LineRead { Ok, TooLong, End };
-
-// One line without its line end; at most LineLimit bytes of it are kept.
-LineRead readLine(QIODevice &device, QByteArray &line)
-{
-    line.clear();
-    bool any = false;
-    bool tooLong = false;
-    char chunk[16 * 1024];
-    for (;;) {
-        const qint64 n = device.readLine(chunk, sizeof chunk);
-        if (n <= 0)
-            break;
-        any = true;
-        const bool ended = chunk[n - 1] == '\n';
-        const qint64 length = ended ? n - 1 : n;
-        if (!tooLong) {
-            const qint64 room = LineLimit - line.size();
-            if (length > room) {
-                line.append(chunk, room);
-                tooLong = true;
-            } else {
-                line.append(chunk, length);
-            }
-        }
-        if (ended)
-            break;
-    }
-    if (!any)
-        return LineRead::End;
-    if (tooLong)
-        return LineRead::TooLong;
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return LineRead::Ok;
-}
 
 bool readNumber(const QByteArray &line, float &value)
 {
@@ -136,21 +115,44 @@ QString *textValue(Records &records, int line)
     return &records.HighScores[index / 3][index % 3];
 }
 
-void parseDevice(Records &records, QIODevice &device)
+// 0x80 to 0x9F of Windows-1252; the five bytes it leaves undefined keep their
+// Latin-1 meaning, as the rest of the code page does.
+constexpr char16_t Windows1252High[32] = {
+    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021,
+    0x02c6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008d, 0x017d, 0x008f,
+    0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022, 0x2013, 0x2014,
+    0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
+};
+
+// A line that is valid UTF-8 is UTF-8; any other came from an 8-bit system,
+// whose desktops write Windows-1252. Decided line by line, as a hand edit may
+// have mixed the two.
+QString textOf(const QByteArray &line)
 {
-    // Stateless, so that a sequence cut at a line's end does not spill into the
-    // next line.
-    QStringDecoder decode(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(line);
+    if (!utf8.hasError())
+        return text;
+    text.resize(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const auto byte = uchar(line[i]);
+        text[i] = byte >= 0x80 && byte < 0xa0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+    }
+    return text;
+}
+
+void parseLines(Records &records, LineReader &reader)
+{
     QByteArray line;
     for (int n = 0; n < LineCount; ++n) {
-        const LineRead result = readLine(device, line);
-        if (result == LineRead::End)
+        const LineReader::Result result = reader.next(line);
+        if (result == LineReader::Result::End)
             return;
         if (QString *text = textValue(records, n)) {
-            *text = decode(line);
+            *text = textOf(line);
             continue;
         }
-        if (result == LineRead::TooLong)
+        if (result == LineReader::Result::TooLong)
             continue;
         if (n == 2)
             readNumber(line, records.GameMinutes);
@@ -161,44 +163,139 @@ void parseDevice(Records &records, QIODevice &device)
     }
 }
 
+// Follows links from target to the node that a save replaces, so that a link
+// stays a link and the new file takes its target's place. Returns 0 when that
+// node is a regular file (exists) or not there yet (!exists), NotRegular when
+// it is anything else (a folder, a FIFO, a device, which the rename would
+// replace), or the errno of what failed.
+constexpr int NotRegular = -1;
+
+int followToSaveTarget(QByteArray &target, struct stat &status, bool &exists)
+{
+    exists = false;
+    for (int links = 0;; ++links) {
+        if (::lstat(target.constData(), &status) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(status.st_mode)) {
+            exists = S_ISREG(status.st_mode);
+            return exists ? 0 : NotRegular;
+        }
+        if (links == 40)
+            return ELOOP;
+        QByteArray next(PATH_MAX, Qt::Uninitialized);
+        const ssize_t n = ::readlink(target.constData(), next.data(), size_t(next.size()));
+        if (n < 0)
+            return errno;
+        if (n == next.size())
+            return ENAMETOOLONG;
+        next.truncate(n);
+        // A relative link is relative to its own folder.
+        if (!next.startsWith('/'))
+            next.prepend(target.left(target.lastIndexOf('/') + 1));
+        target = next;
+    }
+}
+
 } // namespace
 
 void SettingsFile::read(Records &records, const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
+    auto noFile = [&records] {
         records.GameMinutes = 3;
         records.MultiLetters = false;
         records.CloseLinks = true;
+    };
+    // Only a regular file (or a link to one) is the settings file: a folder, a
+    // FIFO or a device reads as no file at all. The open never waits, should
+    // a FIFO take the file's place after the test.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return noFile();
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) // there, but unreadable: every value keeps what it held
         return;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return noFile();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    parseDevice(records, file);
+    LineReader reader(
+        [fd](char *to, qint64 size) -> qint64 {
+            for (;;) {
+                const ssize_t n = ::read(fd, to, size_t(size));
+                if (n >= 0 || errno != EINTR)
+                    return qMax<qint64>(n, 0);
+            }
+        },
+        LineLimit, ReadLimit);
+    parseLines(records, reader);
+    ::close(fd);
 }
 
-bool SettingsFile::write(const Records &records, const QString &path)
+bool SettingsFile::write(const Records &records, const QString &path, QString *reason)
 {
+    auto failed = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    auto failedWith = [&failed](int error) { return failed(QString::fromLocal8Bit(std::strerror(error))); };
+
+    QByteArray target = QFile::encodeName(path);
+    struct stat status {};
+    bool replacing = false;
+    if (const int error = followToSaveTarget(target, status, replacing))
+        return error == NotRegular ? failed(QStringLiteral("Not a regular file")) : failedWith(error);
+
+    // One fixed name for the new file beside the old, hidden, so that a save
+    // cut short by a kill leaves at most this one leftover, which the next
+    // save clears away; the reader never looks at it.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".new";
+    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
+        return failedWith(errno);
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return failedWith(errno);
+    if (replacing)
+        ::fchmod(fd, status.st_mode & 07777); // the file keeps its permissions, as it did
+
+    // Every step is checked: a short write or a failed sync must never let a
+    // cut file replace the old one.
     const QByteArray bytes = serialize(records);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() alone can report success after a short write or a failed flush
-    // and leave a cut file behind; every step is checked before it may replace
-    // the old file.
-    const bool written = file.write(bytes) == bytes.size() && file.flush()
-        && file.error() == QFileDevice::NoError;
-    if (!written) {
-        file.cancelWriting();
-        file.commit();
-        return false;
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n > 0)
+            done += n;
+        else if (n == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
     }
-    return file.commit();
+    if (!error && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && !error && errno != EINTR)
+        error = errno;
+    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        return failedWith(error);
+    }
+
+    // The rename itself survives a power cut only once the folder is synced.
+    const int folder = ::open(slash < 0 ? "." : target.left(slash + 1).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 QByteArray SettingsFile::serialize(const Records &records)
 {
-    QStringEncoder encode(QStringConverter::System, QStringConverter::Flag::Stateless);
+    QStringEncoder encode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QByteArray bytes;
     auto text = [&](const QString &value) {
         bytes += encode(singleLine(value));
@@ -222,9 +319,14 @@ QByteArray SettingsFile::serialize(const Records &records)
 
 void SettingsFile::parse(Records &records, const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return;
-    parseDevice(records, buffer);
+    qsizetype at = 0;
+    LineReader reader(
+        [&bytes, &at](char *to, qint64 size) -> qint64 {
+            const qsizetype n = qMin(qsizetype(size), bytes.size() - at);
+            std::memcpy(to, bytes.constData() + at, size_t(n));
+            at += n;
+            return n;
+        },
+        LineLimit, ReadLimit);
+    parseLines(records, reader);
 }

@@ -12,13 +12,15 @@ public:
     // The file's name; it lies in the current directory.
     static QString defaultPath() { return QStringLiteral("spellart.ini"); }
 
-    // ReadInit: a missing file gives 3 minutes, Close Link and Single and leaves
-    // the records alone; otherwise every line whose value cannot be read keeps
-    // what it held. Never fails, never reports.
+    // ReadInit: a missing file (or anything but a regular file) gives 3
+    // minutes, Close Link and Single and leaves the records alone; otherwise
+    // every line whose value cannot be read keeps what it held. Never fails,
+    // never reports, never waits.
     static void read(Records &records, const QString &path);
     // WriteInit: replaces the file whole or, on any failure, leaves the old one
-    // untouched. Returns whether the new file is in place.
-    static bool write(const Records &records, const QString &path);
+    // untouched; writes nothing where anything but a regular file stands. Returns whether the new file is in place; on failure, reason
+    // (when given) receives the system's words for what went wrong.
+    static bool write(const Records &records, const QString &path, QString *reason = nullptr);
 
     // The file's bytes for the given values, and the reverse.
     static QByteArray serialize(const Records &records);

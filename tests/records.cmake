@@ -5,3 +5,4 @@ target_compile_definitions(tst_settingsfile PRIVATE SPELLART_TEST_FIXTURES="${SP
 spellart_add_test(tst_recordsforms SOURCES tst_recordsforms.cpp)
 
 spellart_add_test(tst_recordswindows SOURCES tst_recordswindows.cpp WIDGETS)
+spellart_add_test(tst_savefailure SOURCES tst_savefailure.cpp)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 class ScriptedRuntime::VirtualTimer : public Timer
 {
@@ -80,18 +81,44 @@ void ScriptedRuntime::fire(VirtualTimer *t)
     if (t->due <= m_now) // late: no catching up, as on the desktop
         t->due = m_now + t->interval_;
     t->running = true;
-    struct Reset
     {
-        VirtualTimer *timer;
-        ~Reset() { timer->running = false; }
-    } reset{t};
-    t->onTimer();
+        struct Reset
+        {
+            VirtualTimer *timer;
+            ~Reset() { timer->running = false; }
+        } reset{t};
+        t->onTimer();
+    }
+    runPendingExit();
+}
+
+void ScriptedRuntime::runPendingExit()
+{
+    if (m_openDepth > 0)
+        return;
+    if (std::function<void()> exit = std::exchange(m_exit, {}))
+        exit();
+}
+
+void ScriptedRuntime::deliver(const std::function<void()> &handler)
+{
+    handler();
+    runPendingExit();
+}
+
+void ScriptedRuntime::leave(std::function<void()> exit)
+{
+    if (leaving)
+        return;
+    leaving = true;
+    m_exit = std::move(exit);
+    runPendingExit();
 }
 
 void ScriptedRuntime::advance(double seconds)
 {
     const qint64 target = m_now + qint64(std::llround(seconds * 1000.0));
-    while (VirtualTimer *t = nextDue(target)) {
+    while (VirtualTimer *t = leaving ? nullptr : nextDue(target)) {
         // A timer may destroy itself in its handler; nothing touches t after.
         fire(t);
     }
@@ -100,7 +127,7 @@ void ScriptedRuntime::advance(double seconds)
 
 bool ScriptedRuntime::tick()
 {
-    VirtualTimer *t = nextDue(std::numeric_limits<qint64>::max());
+    VirtualTimer *t = leaving ? nullptr : nextDue(std::numeric_limits<qint64>::max());
     if (!t)
         return false;
     fire(t);
@@ -125,11 +152,18 @@ QString ScriptedRuntime::open(Shown s)
         return QString();
     Reply r = std::move(m_replies.front());
     m_replies.pop_front();
+    struct Depth
+    {
+        int &depth;
+        ~Depth() { --depth; }
+    } depth{++m_openDepth};
     return r(s);
 }
 
 Runtime::Answer ScriptedRuntime::messageBox(const QString &prompt, Buttons buttons, const QString &title)
 {
+    if (leaving)
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     Shown s;
     s.kind = Kind::Message;
     s.prompt = prompt;
@@ -139,13 +173,37 @@ Runtime::Answer ScriptedRuntime::messageBox(const QString &prompt, Buttons butto
     const QString a = open(s);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
+    if (leaving)
+        return Answer::No;
     if (!hadReply)
         return Answer::Yes;
     return a == QLatin1String("No") ? Answer::No : Answer::Yes;
 }
 
+Runtime::Answer ScriptedRuntime::warningBox(const QString &prompt, Buttons buttons, const QString &title)
+{
+    if (leaving)
+        return buttons == Buttons::RetryLeave ? Answer::Leave : Answer::Ok;
+    Shown s;
+    s.kind = Kind::Warning;
+    s.prompt = prompt;
+    s.title = title;
+    s.buttons = buttons;
+    const QString a = open(s);
+    if (buttons != Buttons::RetryLeave)
+        return Answer::Ok;
+    return a == QLatin1String("Retry") && !leaving ? Answer::Retry : Answer::Leave;
+}
+
+void ScriptedRuntime::printError(const QString &text)
+{
+    errors.append(text);
+}
+
 QString ScriptedRuntime::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
+    if (leaving)
+        return defaultText;
     Shown s;
     s.kind = Kind::Input;
     s.prompt = prompt;
@@ -192,6 +250,8 @@ std::unique_ptr<Timer> ScriptedRuntime::createTimer(std::function<void()> onTime
 
 void ScriptedRuntime::showHighScores(const std::shared_ptr<HighScoresForm> &form)
 {
+    if (leaving)
+        return;
     // Held for the time it is open, as the real window holds it.
     std::shared_ptr<HighScoresForm> keep = form;
     keep->Form_Activate();
@@ -209,19 +269,23 @@ void ScriptedRuntime::unloadHighScores(HighScoresForm &form)
 
 void ScriptedRuntime::showGameOptions(GameOptionsForm &form)
 {
+    if (leaving)
+        return;
     Shown s;
     s.kind = Kind::GameOptions;
     s.title = QStringLiteral("Game Options");
     s.gameOptions = &form;
     const bool hadReply = !m_replies.empty();
     open(s);
-    // The window's only way out.
-    if (!hadReply && form.visible)
+    // The window's only way out, unless the program leaves.
+    if (!hadReply && form.visible && !leaving)
         form.cmd_StartNewGame_Click();
 }
 
 void ScriptedRuntime::showHowTo()
 {
+    if (leaving)
+        return;
     Shown s;
     s.kind = Kind::HowTo;
     s.title = QStringLiteral("Spellart How To");
@@ -230,6 +294,8 @@ void ScriptedRuntime::showHowTo()
 
 void ScriptedRuntime::showAboutSplash()
 {
+    if (leaving)
+        return;
     Shown s;
     s.kind = Kind::AboutSplash;
     s.title = QStringLiteral("An ESK Production");

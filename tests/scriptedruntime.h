@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -16,7 +17,7 @@
 class ScriptedRuntime : public Runtime
 {
 public:
-    enum class Kind { Message, Input, HighScores, GameOptions, HowTo, AboutSplash };
+    enum class Kind { Message, Input, Warning, HighScores, GameOptions, HowTo, AboutSplash };
 
     // One dialog or window as the logic asked for it.
     struct Shown
@@ -31,8 +32,9 @@ public:
         GameOptionsForm *gameOptions = nullptr;
     };
 
-    // The reply to a dialog: "Ok", "Yes" or "No" for a message box, the text
-    // typed for an input box (empty for Cancel); ignored for windows.
+    // The reply to a dialog: "Ok", "Yes" or "No" for a message box, "Retry" or
+    // "Leave" for a warning, the text typed for an input box (empty for
+    // Cancel); ignored for windows.
     using Reply = std::function<QString(const Shown &)>;
 
     // Thrown by endProgram(), so that nothing after it runs.
@@ -44,8 +46,9 @@ public:
     ~ScriptedRuntime() override;
 
     // Replies are used first in, first out; without one a message box answers
-    // OK or Yes, an input box returns its default text, a window closes at once
-    // and the Game Options window is left by "Start New Game".
+    // OK or Yes, a warning OK or Leave, an input box returns its default text,
+    // a window closes at once and the Game Options window is left by "Start
+    // New Game". Once the program is leaving, no reply is used: see leave().
     void reply(Reply r) { m_replies.push_back(std::move(r)); }
     void replyText(const QString &answer);
 
@@ -56,6 +59,10 @@ public:
     // false when no timer is enabled.
     bool tick();
 
+    // Runs an event's handler as the event loop delivers it; an exit that a
+    // leave request left pending runs after it, as the loop would run it.
+    void deliver(const std::function<void()> &handler);
+
     void setToday(const QString &date) { m_today = date; }
     // Queued values come out of rnd() before the generator's own.
     void queueRandom(std::initializer_list<double> values);
@@ -63,12 +70,16 @@ public:
     QList<Shown> shown;
     int beeps = 0;
     bool ended = false;
+    bool leaving = false;
+    QStringList errors; // lines written to standard error
     QList<double> seeds;
 
     // Runtime
     void beep() override;
     Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
+    Answer warningBox(const QString &prompt, Buttons buttons, const QString &title) override;
+    void printError(const QString &text) override;
     double secondsSinceMidnight() override;
     QString today() override;
     void randomize(double seed) override;
@@ -79,6 +90,13 @@ public:
     void showGameOptions(GameOptionsForm &form) override;
     void showHowTo() override;
     void showAboutSplash() override;
+    // The dialog now open (a reply is running) returns as the player would
+    // leave it: input boxes with the reply's text, questions with No, warnings
+    // with Leave. Dialogs and windows opened later return at once without a
+    // reply and are not recorded in `shown`; timers stop. `exit` runs when the
+    // outermost dialog's handler returns to tick(), advance() or deliver(),
+    // at once when no dialog is open.
+    void leave(std::function<void()> exit) override;
     [[noreturn]] void endProgram() override;
 
     class VirtualTimer;
@@ -87,6 +105,7 @@ private:
     QString open(Shown s);
     VirtualTimer *nextDue(qint64 limit) const;
     void fire(VirtualTimer *t);
+    void runPendingExit();
 
     friend class VirtualTimer;
     qint64 m_now = 0;
@@ -95,4 +114,6 @@ private:
     std::deque<double> m_randoms;
     std::mt19937_64 m_generator;
     QList<VirtualTimer *> m_timers;
+    int m_openDepth = 0; // replies now running
+    std::function<void()> m_exit;
 };

@@ -1,10 +1,15 @@
 // End to end: the real program in a fresh folder on the offscreen platform,
 // played by the driver plugin as a player would.
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 class TestEndToEnd : public QObject
 {
@@ -14,6 +19,9 @@ private slots:
     void play_data();
     void play();
     void terminationSignalSaves();
+    void wholeRoundToItsEnd();
+    void signalWithTheNameBoxOpen();
+    void signalDuringStartUpEndsAtOnce();
 
 private:
     struct Run
@@ -35,10 +43,10 @@ private:
             return f.readAll().split('\n');
         }
     };
-    void start(Run &run, const QString &mode);
+    void start(Run &run, const QString &mode, const QStringList &wrapper = {});
 };
 
-void TestEndToEnd::start(Run &run, const QString &mode)
+void TestEndToEnd::start(Run &run, const QString &mode, const QStringList &wrapper)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -49,7 +57,10 @@ void TestEndToEnd::start(Run &run, const QString &mode)
     run.process.setProcessEnvironment(env);
     run.process.setWorkingDirectory(run.dir.path());
     run.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    run.process.start(QStringLiteral(SPELLART_PROGRAM), {});
+    if (wrapper.isEmpty())
+        run.process.start(QStringLiteral(SPELLART_PROGRAM), {});
+    else
+        run.process.start(wrapper.first(), wrapper.mid(1) << QStringLiteral(SPELLART_PROGRAM));
     QVERIFY2(run.process.waitForStarted(), qPrintable(run.process.errorString()));
 }
 
@@ -116,6 +127,110 @@ void TestEndToEnd::terminationSignalSaves()
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process.exitCode(), 0);
     QCOMPARE(run.settingsLines().size(), 36);
+}
+
+// The real runtime through a whole three-minute round: the clock's own timer
+// ends it and the records dialogs follow. faketime runs the program's clocks,
+// timers and waits ten times faster, so the round takes about 18 s.
+void TestEndToEnd::wholeRoundToItsEnd()
+{
+    const QString faketime = QStandardPaths::findExecutable(QStringLiteral("faketime"));
+    if (faketime.isEmpty())
+        QSKIP("faketime is not installed");
+    Run run;
+    QElapsedTimer wall;
+    wall.start();
+    start(run, QStringLiteral("fullround"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x10")});
+    QVERIFY(run.process.waitForFinished(120000));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), 0);
+    QVERIFY2(wall.elapsed() < 60000, "the clock was not sped up");
+
+    const QStringList report = run.report();
+    QCOMPARE(report.size(), 7);
+    QVERIFY(report[0].startsWith(QLatin1String("formed: ")));
+    const QString word = report[0].mid(8);
+    QCOMPARE(word.size(), 4);
+    QCOMPARE(report[1], QStringLiteral("words: ") + word);
+    QCOMPARE(report[2], QStringLiteral("score: 12")); // 5 points, Single, Close Link
+    // The round ends RoundSeconds to RoundSeconds + 1 seconds after it starts.
+    const QString nameBox = report[4];
+    QVERIFY2(nameBox.startsWith(QLatin1String("name box after ")), qPrintable(nameBox));
+    const int seconds = nameBox.section(QLatin1Char(' '), 3, 3).toInt();
+    QVERIFY2(seconds >= 180 && seconds <= 182, qPrintable(nameBox));
+    QCOMPARE(report[5], QStringLiteral("record: Good Job Eve, for you also hold the \\nlongest word record for : ") + word);
+    QCOMPARE(report[6], QStringLiteral("high scores: row 0, Eve"));
+
+    const QList<QByteArray> lines = run.settingsLines();
+    QCOMPARE(lines.size(), 36);
+    QCOMPARE(lines[0], word.toLatin1() + '\r');
+    QCOMPARE(lines[1], QByteArray("Eve\r"));
+    QCOMPARE(lines[5], QByteArray("Eve\r"));
+    QCOMPARE(lines[6], QByteArray(" 12\r"));
+    const QDate date = QDate::fromString(QString::fromLatin1(lines[7].chopped(1)), QStringLiteral("MM-dd-yyyy"));
+    QVERIFY2(date.isValid() && qAbs(date.daysTo(QDate::currentDate())) <= 1, lines[7].constData());
+    QCOMPARE(lines[9], QByteArray(" 0\r")); // rank 2, filled at the round's end
+}
+
+// SIGTERM while "Please Enter Your Name" is open, with a name typed: the file
+// holds what OK and then File > Exit would have saved. The round runs under a
+// twentyfold clock: about 9 s.
+void TestEndToEnd::signalWithTheNameBoxOpen()
+{
+    const QString faketime = QStandardPaths::findExecutable(QStringLiteral("faketime"));
+    if (faketime.isEmpty())
+        QSKIP("faketime is not installed");
+    Run run;
+    {
+        // Ann 88, Bob 34, Cy 2 and the record "AB" by Zed; 3 minutes, Close Link, Single.
+        QFile stored(run.dir.filePath(QStringLiteral("spellart.ini")));
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        QByteArray lines = "AB\r\nZed\r\n 3 \r\nTrue\r\nFalse\r\n"
+                           "Ann\r\n 88\r\n03-14-1997\r\nBob\r\n 34\r\n03-12-1997\r\nCy\r\n 2\r\n03-11-1997\r\n";
+        for (int rank = 4; rank <= 10; ++rank)
+            lines += "\r\n\r\n\r\n";
+        stored.write(lines);
+    }
+    start(run, QStringLiteral("sigtermname"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x20")});
+    QTRY_VERIFY_WITH_TIMEOUT(run.report().contains(QStringLiteral("ready")), 90000);
+    // faketime waits for the program as its child and passes on how it ended.
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(run.process.processId()));
+    QVERIFY(children.open(QIODevice::ReadOnly));
+    const pid_t program = pid_t(children.readAll().trimmed().toLongLong());
+    QVERIFY(program > 0);
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    QCOMPARE(::kill(program, SIGTERM), 0);
+    QVERIFY(run.process.waitForFinished(10000));
+    // Promptly: well within a second as a rule; the bound leaves room for a busy machine.
+    QVERIFY2(sinceSignal.elapsed() < 2000, qPrintable(QString::number(sinceSignal.elapsed())));
+    QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.process.exitCode(), 0);
+
+    const QStringList report = run.report();
+    QVERIFY(!report.isEmpty() && report[0].startsWith(QLatin1String("formed: ")));
+    const QByteArray word = report[0].mid(8).toLatin1();
+    const QList<QByteArray> lines = run.settingsLines();
+    QCOMPARE(lines.size(), 36);
+    QCOMPARE(lines[0], word + '\r');
+    QCOMPARE(lines[1], QByteArray("Dee\r"));
+    QList<QByteArray> ranks;
+    for (int rank = 1; rank <= 10; ++rank)
+        ranks << lines[3 * rank + 2].chopped(1) + lines[3 * rank + 3].chopped(1);
+    QCOMPARE(ranks, (QList<QByteArray>{"Ann 88", "Bob 34", "Dee 6", "Cy 2", " 0", " 0", " 0", " 0", " 0", " 0"}));
+    QCOMPARE(lines[16], QByteArray("03-11-1997\r")); // Cy's date moved with Cy
+}
+
+// A signal before the main window is shown ends the program there and then:
+// nothing has been loaded that a save could keep, so nothing is written.
+void TestEndToEnd::signalDuringStartUpEndsAtOnce()
+{
+    Run run;
+    start(run, QStringLiteral("earlysignal"));
+    QVERIFY(run.process.waitForFinished(10000));
+    QCOMPARE(run.process.exitStatus(), QProcess::CrashExit); // ended by SIGTERM itself
+    QCOMPARE(run.report(), QStringList{"raising"});
+    QVERIFY(!QFile::exists(run.dir.filePath(QStringLiteral("spellart.ini"))));
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

@@ -181,6 +181,13 @@ void TestMainWindow::keysOnEnterWord()
     QTRY_COMPARE(f->rt.shown.size(), 1);
     QCOMPARE(f->rt.shown[0].prompt, QStringLiteral("Delete word : ABC?"));
     QCOMPARE(f->game->lst_words.items, QStringList{"FGH"});
+
+    // The keypad's Enter comes with the keypad modifier and enters the word as Return does.
+    for (int cell : {10, 11, 12})
+        QTest::mouseClick(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))), Qt::LeftButton);
+    QTRY_VERIFY(enter->hasFocus());
+    QTest::keyClick(enter, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f->game->lst_words.items, (QStringList{"FGH", "KLM"}));
 }
 
 void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()

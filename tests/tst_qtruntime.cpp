@@ -6,6 +6,7 @@
 #include "records/highscoreswindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
@@ -50,6 +51,11 @@ private slots:
     void timersFireInsideDialogsAndRestartWhenEnabled();
     void highScoresUnloadedWhileOpen();
     void clockDateAndChance();
+    void warningBox_data();
+    void warningBox();
+    void leaveClosesWhatIsOpen_data();
+    void leaveClosesWhatIsOpen();
+    void leaveUnwindsNestedDialogsThenExitsOnce();
 };
 
 void TestQtRuntime::messageBox_data()
@@ -193,6 +199,169 @@ void TestQtRuntime::clockDateAndChance()
     }
     rt.beep();
     QCOMPARE(rt.beepCount(), 1);
+}
+
+void TestQtRuntime::warningBox_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<int>("answer");
+    const QStringList retryLeave = {"&Retry", "E&xit Without Saving"};
+    QTest::newRow("OK") << int(Runtime::Buttons::Ok) << QStringList{"OK"} << 0 << int(Runtime::Answer::Ok);
+    QTest::newRow("Retry") << int(Runtime::Buttons::RetryLeave) << retryLeave << 0 << int(Runtime::Answer::Retry);
+    QTest::newRow("leave") << int(Runtime::Buttons::RetryLeave) << retryLeave << 1 << int(Runtime::Answer::Leave);
+}
+
+void TestQtRuntime::warningBox()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, press);
+    QtRuntime rt;
+    QString title, text;
+    QStringList texts;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    bool closeRefused = false;
+    whenModal([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        format = box->textFormat();
+        QList<QAbstractButton *> ordered;
+        for (QAbstractButton *b : box->buttons())
+            ordered << b;
+        for (QAbstractButton *b : std::as_const(ordered))
+            texts << b->text();
+        if (ordered.size() == 2) {
+            // The choice is the player's: the close box decides nothing.
+            box->close();
+            closeRefused = box->isVisible();
+        }
+        ordered.at(press)->click();
+    });
+    const Runtime::Answer a = rt.warningBox(QStringLiteral("The records could not be saved to /x/<b>y</b>:\r\nRead-only"),
+                                            Runtime::Buttons(buttons), QStringLiteral("Spellart"));
+    QTEST(int(a), "answer");
+    QCOMPARE(title, QStringLiteral("Spellart"));
+    QCOMPARE(text, QStringLiteral("The records could not be saved to /x/<b>y</b>:\nRead-only"));
+    QCOMPARE(icon, QMessageBox::Warning);
+    QCOMPARE(format, Qt::PlainText);
+    QTEST(texts, "texts");
+    if (texts.size() == 2)
+        QVERIFY(closeRefused);
+}
+
+void TestQtRuntime::leaveClosesWhatIsOpen_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("typed"); // into an input box before the request
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("later"); // the same call's result once leaving
+    QTest::newRow("input box, untouched") << "input" << "" << "Zoduziradi" << "Zoduziradi";
+    QTest::newRow("input box, a name typed") << "input" << "Dee" << "Dee" << "Zoduziradi";
+    QTest::newRow("Yes/No question") << "question" << "" << "No" << "No";
+    QTest::newRow("message") << "message" << "" << "Ok" << "Ok";
+    QTest::newRow("Retry or leave") << "retry" << "" << "Leave" << "Leave";
+    QTest::newRow("warning") << "warning" << "" << "Ok" << "Ok";
+    QTest::newRow("High Scores window") << "highscores" << "" << "" << "";
+    QTest::newRow("How To window") << "howto" << "" << "" << "";
+    QTest::newRow("studio splash") << "splash" << "" << "" << "";
+}
+
+// Whatever is open when the request comes returns as the player would leave
+// it, the exit runs only after that, and anything opened later returns at once.
+void TestQtRuntime::leaveClosesWhatIsOpen()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, typed);
+    QtRuntime rt;
+    Records records;
+    QStringList order;
+    auto open = [&]() -> QString {
+        if (call == QLatin1String("input"))
+            return rt.inputBox(QStringLiteral("name?"), QStringLiteral("Please Enter Your Name"),
+                               QStringLiteral("Zoduziradi"));
+        static const QStringList answers = {"Ok", "Yes", "No", "Retry", "Leave"};
+        if (call == QLatin1String("question"))
+            return answers[int(rt.messageBox(QStringLiteral("?"), Runtime::Buttons::YesNo, QStringLiteral("q")))];
+        if (call == QLatin1String("message"))
+            return answers[int(rt.messageBox(QStringLiteral("!"), Runtime::Buttons::Ok, QStringLiteral("m")))];
+        if (call == QLatin1String("retry") || call == QLatin1String("warning"))
+            return answers[int(rt.warningBox(QStringLiteral("!"),
+                                              call == QLatin1String("retry") ? Runtime::Buttons::RetryLeave
+                                                                             : Runtime::Buttons::Ok,
+                                              QStringLiteral("Spellart")))];
+        if (call == QLatin1String("highscores"))
+            rt.showHighScores(std::make_shared<HighScoresForm>(records));
+        else if (call == QLatin1String("howto"))
+            rt.showHowTo();
+        else
+            rt.showAboutSplash();
+        return QString();
+    };
+    whenModal([&](QWidget *w) {
+        if (!typed.isEmpty())
+            w->findChild<QLineEdit *>()->setText(typed);
+        rt.leave([&] { order << QStringLiteral("exit"); });
+    });
+    // Should anything block, this ends it and the test fails.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [&] {
+        order << QStringLiteral("blocked");
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->hide();
+    });
+    guard.start(5000);
+    QTEST(open(), "result");
+    order << QStringLiteral("returned");
+    QTRY_COMPARE(order, (QStringList{"returned", "exit"}));
+
+    // From now on nothing opens, nothing waits.
+    QTEST(open(), "later");
+    QVERIFY(!QApplication::activeModalWidget());
+    rt.leave([&] { order << QStringLiteral("second exit"); });
+    QTest::qWait(20);
+    QCOMPARE(order, (QStringList{"returned", "exit"}));
+}
+
+// A question asked over an input box, the request inside the question: both
+// return, the inner first; a window that the unwinding code opens by itself
+// closes at once; timers stop; the exit runs once, after the outer call.
+void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
+{
+    QtRuntime rt;
+    QStringList order;
+    int ticks = 0;
+    std::unique_ptr<Timer> timer = rt.createTimer([&] { ++ticks; });
+    timer->setInterval(5);
+    timer->setEnabled(true);
+    whenModal([&](QWidget *outer) {
+        outer->findChild<QLineEdit *>()->setText(QStringLiteral("Fay"));
+        whenModal([&](QWidget *) {
+            rt.leave([&] { order << QStringLiteral("exit"); });
+            QDialog own; // as the About box that the splash opens by itself
+            QElapsedTimer shown;
+            shown.start();
+            own.exec();
+            order << QStringLiteral("own window closed");
+            QVERIFY(shown.elapsed() < 2000);
+        });
+        const Runtime::Answer a = rt.messageBox(QStringLiteral("Delete word : CAT?"), Runtime::Buttons::YesNo,
+                                                QStringLiteral("Delete Word?"));
+        order << (a == Runtime::Answer::No ? QStringLiteral("question: No") : QStringLiteral("question: Yes"));
+    });
+    const int ticksBefore = ticks;
+    const QString name = rt.inputBox(QStringLiteral("name?"), QStringLiteral("Please Enter Your Name"),
+                                     QStringLiteral("Zoduziradi"));
+    order << QStringLiteral("input: ") + name;
+    QTRY_COMPARE(order, (QStringList{"own window closed", "question: No", "input: Fay", "exit"}));
+    QVERIFY(ticks > ticksBefore); // it did tick while the box was open
+    const int ticksAtExit = ticks;
+    QTest::qWait(30);
+    QCOMPARE(ticks, ticksAtExit);
 }
 
 QTEST_MAIN(TestQtRuntime)

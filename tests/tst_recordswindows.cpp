@@ -1,8 +1,10 @@
 // The High Scores and Game Options windows on screen: layout in pixels, the
-// rows they show, clicks forwarded to their forms, and how they close.
+// rows they show under any font and as a screen reader reads them, clicks and
+// keys forwarded to their forms, and how they close.
 #include "records/gameoptionswindow.h"
 #include "records/highscoreswindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -32,6 +36,46 @@ int selectedRow(const QListWidget *list)
 
 const char *const ListNames[] = {"lst_rank", "lst_Name", "lst_Score", "lst_Date"};
 
+// Puts the application's font back when a test that changed it ends.
+struct ApplicationFontGuard
+{
+    const QFont saved = QApplication::font();
+    ~ApplicationFontGuard() { QApplication::setFont(saved); }
+};
+
+QFont namedFont(const QString &family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// Every row of every list lies whole in its list, at the height and place of
+// the same row in the other lists, and the lists cannot scroll.
+void verifyTenAlignedRows(const HighScoresWindow &window)
+{
+    const auto *rank = window.findChild<QListWidget *>("lst_rank");
+    for (const char *name : ListNames) {
+        const auto *list = window.findChild<QListWidget *>(name);
+        QVERIFY2(!list->verticalScrollBar()->isVisible(), name);
+        QCOMPARE(list->verticalScrollBar()->value(), 0);
+        QCOMPARE(list->count(), 10);
+        for (int r = 0; r < 10; ++r) {
+            const QRect row = list->visualItemRect(list->item(r));
+            QVERIFY2(list->viewport()->rect().contains(row), qPrintable(QStringLiteral("%1 row %2").arg(name).arg(r)));
+            QCOMPARE(row.top(), rank->visualItemRect(rank->item(r)).top());
+            QCOMPARE(row.height(), rank->visualItemRect(rank->item(0)).height());
+        }
+    }
+}
+
+QString accessibleRow(const QListWidget *list, int row)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QListWidget *>(list));
+    QAccessibleInterface *child = iface ? iface->child(row) : nullptr;
+    return child ? child->text(QAccessible::Name) : QStringLiteral("(no accessible row)");
+}
+
 } // namespace
 
 class TestRecordsWindows : public QObject
@@ -50,6 +94,12 @@ private slots:
     void highScoresReactivationRefreshes();
     void highScoresClosedInsideExec_data();
     void highScoresClosedInsideExec();
+    void highScoresTenRowsWhateverTheFont_data();
+    void highScoresTenRowsWhateverTheFont();
+    void highScoresListsStayAligned_data();
+    void highScoresListsStayAligned();
+    void highScoresRowsReadWhole();
+    void highScoresFocusOnTheNewEntry();
 
     void gameOptionsWindow();
     void gameOptionsGeometry_data();
@@ -58,6 +108,8 @@ private slots:
     void gameOptionsLoadFromSettings();
     void gameOptionsClickStoresAtOnce();
     void gameOptionsOnlyStartNewGameLeaves();
+    void gameOptionsKeysPressStartNewGame_data();
+    void gameOptionsKeysPressStartNewGame();
 };
 
 void TestRecordsWindows::highScoresWindow()
@@ -299,6 +351,180 @@ void TestRecordsWindows::highScoresClosedInsideExec()
     QVERIFY(formAlive.expired());
 }
 
+void TestRecordsWindows::highScoresTenRowsWhateverTheFont_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<bool>("onWindow"); // else the application's font, set before the window is made
+
+    QTest::newRow("application font") << QApplication::font() << false;
+    // Fonts whose lines are taller than the design font's at the same size.
+    QTest::newRow("Nimbus Sans 8.25") << namedFont(QStringLiteral("Nimbus Sans"), 8.25) << false;
+    QTest::newRow("DejaVu Sans 14") << namedFont(QStringLiteral("DejaVu Sans"), 14) << false;
+    QTest::newRow("Liberation Sans 14, set on the open window")
+        << namedFont(QStringLiteral("Liberation Sans"), 14) << true;
+}
+
+void TestRecordsWindows::highScoresTenRowsWhateverTheFont()
+{
+    QFETCH(QFont, font);
+    QFETCH(bool, onWindow);
+
+    const ApplicationFontGuard guard;
+    if (!onWindow)
+        QApplication::setFont(font);
+    Records records;
+    for (auto &rank : records.HighScores)
+        rank = {QString(), QStringLiteral(" 0"), QString()};
+    records.HighScores[0] = {"Ann", " 88", "03-14-1997"};
+    records.HighScores[9] = {"Zed", " 12345", "12-31-1999"};
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (onWindow)
+        window.setFont(font);
+
+    verifyTenAlignedRows(window);
+    if (QTest::currentTestFailed())
+        return;
+    for (const char *name : ListNames) {
+        const auto *list = window.findChild<QListWidget *>(name);
+        const QRect row = list->visualItemRect(list->item(0));
+        // The text fits its row, and each row is as wide as its list.
+        QVERIFY2(list->fontMetrics().height() <= row.height(), name);
+        QCOMPARE(row.width(), list->viewport()->width());
+    }
+    // Dates, scores and ranks are shown whole: the item text keeps a margin
+    // on either side.
+    const std::pair<const char *, const char *> widest[] = {
+        {"lst_Date", "00-00-0000"}, {"lst_Score", " 12345"}, {"lst_rank", "10"}};
+    for (const auto &[name, text] : widest) {
+        const auto *list = window.findChild<QListWidget *>(name);
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        QVERIFY2(list->fontMetrics().horizontalAdvance(QLatin1String(text)) <= list->viewport()->width() - 2 * margin,
+                 name);
+    }
+}
+
+void TestRecordsWindows::highScoresListsStayAligned_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("wheel on the names") << "lst_Name" << "wheel";
+    QTest::newRow("wheel on the dates") << "lst_Date" << "wheel";
+    QTest::newRow("Down past the end of the scores") << "lst_Score" << "Down";
+    QTest::newRow("Page Down on the ranks") << "lst_rank" << "PageDown";
+    QTest::newRow("click on the last rank") << "lst_rank" << "click";
+}
+
+void TestRecordsWindows::highScoresListsStayAligned()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, action);
+
+    // A tall font, under which the rows once overflowed the lists.
+    const ApplicationFontGuard guard;
+    QApplication::setFont(namedFont(QStringLiteral("DejaVu Sans"), 14));
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *target = window.findChild<QListWidget *>(list);
+    target->setFocus(Qt::MouseFocusReason);
+
+    if (action == QLatin1String("wheel")) {
+        const QPoint at = target->viewport()->rect().center();
+        for (int i = 0; i < 5; ++i) {
+            QWheelEvent wheel(at, target->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target->viewport(), &wheel);
+        }
+    } else if (action == QLatin1String("click")) {
+        const QRect last = target->visualItemRect(target->item(9));
+        QTest::mouseClick(target->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom()));
+    } else if (action == QLatin1String("Down")) {
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(target, Qt::Key_Down);
+    } else {
+        QTest::keyClick(target, Qt::Key_PageDown);
+    }
+
+    verifyTenAlignedRows(window);
+    if (QTest::currentTestFailed())
+        return;
+    if (action != QLatin1String("wheel")) {
+        for (const char *name : ListNames)
+            QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), 9);
+    }
+}
+
+void TestRecordsWindows::highScoresRowsReadWhole()
+{
+    Records records;
+    records.LongestWord = QStringLiteral("HPA");
+    records.RecordHolder = QStringLiteral("Ada");
+    for (auto &rank : records.HighScores)
+        rank = {QString(), QStringLiteral(" 0"), QString()};
+    records.HighScores[0] = {"  Ann <b>", " 88", "03-14-1997"};
+    records.HighScores[1] = {"Bob", " 34", "03-12-1997"};
+    records.HighScores[2] = {QString(), " 1", "03-11-1997"}; // a cancelled name
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+
+    const QStringList expected = {
+        "Rank 1, Ann <b>, 88 points, 03-14-1997",
+        "Rank 2, Bob, 34 points, 03-12-1997",
+        "Rank 3, no name, 1 point, 03-11-1997",
+        "Rank 4, empty",
+        "Rank 5, empty",
+        "Rank 6, empty",
+        "Rank 7, empty",
+        "Rank 8, empty",
+        "Rank 9, empty",
+        "Rank 10, empty",
+    };
+    for (const char *name : ListNames) {
+        const auto *list = window.findChild<QListWidget *>(name);
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(accessibleRow(list, r), expected[r]);
+    }
+    QAccessibleInterface *record = QAccessible::queryAccessibleInterface(window.findChild<QLabel *>("lbl_LongWord"));
+    QCOMPARE(record->text(QAccessible::Name), QStringLiteral("Longest word HPA, by Ada"));
+
+    // Before any round: the design-time rows, read as they show.
+    const Records none;
+    HighScoresWindow fresh(std::make_shared<HighScoresForm>(none));
+    fresh.show();
+    const auto *names = fresh.findChild<QListWidget *>("lst_Name");
+    QCOMPARE(accessibleRow(names, 0), QStringLiteral("Rank 1, Spellart, 10 points, 00-00-0000"));
+    QCOMPARE(accessibleRow(names, 9), QStringLiteral("Rank 10, <>, 1 point, 00-00-0000"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(fresh.findChild<QLabel *>("lbl_LongWord"))->text(QAccessible::Name),
+             QStringLiteral("No longest word yet"));
+}
+
+void TestRecordsWindows::highScoresFocusOnTheNewEntry()
+{
+    Records records;
+    for (auto &rank : records.HighScores)
+        rank = {QString(), QStringLiteral(" 0"), QString()};
+    records.HighScores[2] = {"Cy", " 20", "03-10-1997"};
+    auto form = std::make_shared<HighScoresForm>(records);
+    form->lst_rank.ListIndex = 2;
+    form->lst_rank_Click();
+    HighScoresWindow window(form);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+
+    // The focus, which a screen reader speaks, lands on the new entry's row.
+    auto *rank = window.findChild<QListWidget *>("lst_rank");
+    QTRY_COMPARE(QApplication::focusWidget(), rank);
+    QCOMPARE(rank->currentRow(), 2);
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(rank)->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Rank 3, Cy, 20 points, 03-10-1997"));
+}
+
 void TestRecordsWindows::gameOptionsWindow()
 {
     Records records;
@@ -523,6 +749,41 @@ void TestRecordsWindows::gameOptionsOnlyStartNewGameLeaves()
     QVERIFY(closed);
     QVERIFY(!window.isVisible());
     QCOMPARE(newGames, 2);
+}
+
+void TestRecordsWindows::gameOptionsKeysPressStartNewGame_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("button, space") << "cmd_StartNewGame" << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("button, Return") << "cmd_StartNewGame" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("button, keypad Enter") << "cmd_StartNewGame" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    // The default button: Enter on an option button starts the game too.
+    QTest::newRow("option, Return") << "Opt_FarLink" << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("option, keypad Enter") << "Opt_FarLink" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestRecordsWindows::gameOptionsKeysPressStartNewGame()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    Records records;
+    int newGames = 0;
+    GameOptionsForm form(records, [&] { ++newGames; });
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *target = window.findChild<QWidget *>(focus);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(newGames, 1);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestRecordsWindows)

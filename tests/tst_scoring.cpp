@@ -13,6 +13,8 @@ private slots:
     void points();
     void factors_data();
     void factors();
+    void singleFactorIsExact_data();
+    void singleFactorIsExact();
     void scoreAbove32767IsShownWhole();
     void storedScoreTexts_data();
     void storedScoreTexts();
@@ -84,6 +86,27 @@ void TestScoring::factors()
     game.GetScore();
     QCOMPARE(game.Score, qint64(score));
     QCOMPARE(game.lbl_Score, QString::number(score));
+}
+
+void TestScoring::singleFactorIsExact_data()
+{
+    QTest::addColumn<qint64>("sum");
+    QTest::addColumn<qint64>("score");
+    // Sums whose tenfold x 13 is a whole multiple of ten: a single-precision
+    // 1.3 lands a hair below and would round them down one point too far.
+    QTest::newRow("90") << qint64(90) << qint64(117);
+    QTest::newRow("170") << qint64(170) << qint64(221);
+    QTest::newRow("180") << qint64(180) << qint64(234);
+    QTest::newRow("190") << qint64(190) << qint64(247);
+    // And the ordinary rounding down.
+    QTest::newRow("7") << qint64(7) << qint64(9);
+    QTest::newRow("34") << qint64(34) << qint64(44);
+}
+
+void TestScoring::singleFactorIsExact()
+{
+    QFETCH(qint64, sum);
+    QTEST(Scoring::withFactors(sum, false, false, 3), "score");
 }
 
 void TestScoring::scoreAbove32767IsShownWhole()

@@ -8,8 +8,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <clocale>
 #include <csignal>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Records)
 
@@ -78,6 +91,28 @@ Records example()
     return r;
 }
 
+// What the 8-bit file holds: Windows-1252 texts, one line of UTF-8 among
+// them, and a lone UTF-8 lead byte that is a character of its own.
+Records eightBitNames()
+{
+    Records r;
+    r.LongestWord = QStringLiteral("CAF\u00c9");
+    r.RecordHolder = QStringLiteral("Jos\u00e9");
+    r.GameMinutes = 5;
+    r.CloseLinks = true;
+    r.MultiLetters = false;
+    r.HighScores[0] = {QStringLiteral("Jos\u00e9"), QStringLiteral(" 88"), QStringLiteral("03-14-1997")};
+    r.HighScores[1] = {QStringLiteral("M\u00fcller \u201cMax\u201d"), QStringLiteral(" 34"), QStringLiteral("03-12-1997")};
+    r.HighScores[2] = {QStringLiteral("\u0152uvre \u2013 \u20ac"), QStringLiteral(" 12"), QStringLiteral("01-01-1998")};
+    r.HighScores[3] = {QStringLiteral("Zo\u00eb"), QStringLiteral(" 7"), QStringLiteral("02-02-1999")};
+    // The five bytes that Windows-1252 leaves undefined stand for themselves.
+    r.HighScores[4] = {QStringLiteral("odd \u0081\u008d\u008f\u0090\u009d"), QStringLiteral(" 5"), QStringLiteral("03-03-2000")};
+    r.HighScores[5] = {QStringLiteral("\u00c3"), QStringLiteral(" 3"), QStringLiteral("04-04-2001")};
+    for (int rank = 6; rank < 10; ++rank)
+        r.HighScores[rank] = {QString(), QStringLiteral(" 0"), QString()};
+    return r;
+}
+
 // Values held before reading, unlike anything in the example file, so that a
 // read that fails shows as a value left alone.
 Records held()
@@ -112,6 +147,127 @@ bool isWellFormed(const QByteArray &bytes)
     return bytes.count("\r\n") == 35 && bytes.count('\n') == 35 && bytes.count('\r') == 35 && bytes.endsWith("\r\n");
 }
 
+// A small tmpfs mounted over a folder for as long as the test needs it; only
+// root may mount, and not in every container.
+class TmpfsMount
+{
+public:
+    TmpfsMount() = default;
+    TmpfsMount(const TmpfsMount &) = delete;
+    TmpfsMount &operator=(const TmpfsMount &) = delete;
+    ~TmpfsMount()
+    {
+        if (!m_point.isEmpty())
+            ::umount2(m_point.constData(), MNT_DETACH);
+    }
+
+    bool mount(const QString &folder, const char *options)
+    {
+        const QByteArray point = QFile::encodeName(folder);
+        if (::geteuid() != 0 || ::mount("tmpfs", point.constData(), "tmpfs", 0, options) != 0)
+            return false;
+        m_point = point;
+        return true;
+    }
+    bool makeReadOnly()
+    {
+        return ::mount(nullptr, m_point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray m_point;
+};
+
+// Runs work on a thread of its own and says whether it ended within the bound.
+// If not, rescue makes it end, so that a fault fails the test, never hangs it.
+bool endsWithin(std::chrono::milliseconds bound, const std::function<void()> &work,
+                const std::function<void()> &rescue)
+{
+    std::promise<void> done;
+    std::future<void> ended = done.get_future();
+    std::thread thread([&] {
+        work();
+        done.set_value();
+    });
+    const bool inTime = ended.wait_for(bound) == std::future_status::ready;
+    if (!inTime)
+        rescue();
+    thread.join();
+    return inTime;
+}
+
+// A FIFO that never runs dry: a thread keeps it full of zero bytes, as
+// /dev/zero would be, until it is stopped.
+class EndlessFifo
+{
+public:
+    explicit EndlessFifo(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) != 0)
+            return;
+        // Opened for reading too, so that opening never waits for a reader.
+        m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (m_fd >= 0)
+            m_thread = std::thread([this] { feed(); });
+    }
+    EndlessFifo(const EndlessFifo &) = delete;
+    EndlessFifo &operator=(const EndlessFifo &) = delete;
+    ~EndlessFifo() { stop(); }
+
+    bool isValid() const { return m_fd >= 0; }
+    // A reader sees the end once the last bytes are read.
+    void stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    void feed()
+    {
+        const char zeros[4096] = {};
+        while (!m_stop) {
+            if (::write(m_fd, zeros, sizeof zeros) < 0 && errno == EAGAIN)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    int m_fd = -1;
+    std::atomic<bool> m_stop {false};
+    std::thread m_thread;
+};
+
+// Lets a reader that waits in opening a FIFO with no writer go on: it is
+// given a writer that closes at once.
+void releaseFifoReader(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+mode_t nodeType(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 class TestSettingsFile : public QObject
@@ -126,6 +282,14 @@ private slots:
     void gameMinutesLine();
     void lineBreakInTextStaysOneLine();
     void anyBytesReadIntoAFileThatRereadsTheSame();
+    void eightBitFileWrittenBackAsUtf8();
+    void onlyARegularFileIsRead_data();
+    void onlyARegularFileIsRead();
+    void writeReplacesOnlyARegularFile_data();
+    void writeReplacesOnlyARegularFile();
+    void leftoverOfAnInterruptedSave();
+    void killedSaveLeavesAtMostOneLeftover();
+    void initTestCase();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 };
@@ -201,22 +365,30 @@ void TestSettingsFile::read_data()
     lastMissing.HighScores[9][Records::DateText] = held().HighScores[9][Records::DateText];
     QTest::newRow("last line without line end, line 35 missing") << true << unended << held() << lastMissing;
 
-    // Invalid bytes arrive as replacement characters, a NUL as a NUL; a number
-    // or truth word with stray bytes is not read.
+    // A text that is not UTF-8 is read as 8-bit text, a NUL as a NUL; a
+    // number or truth word with stray bytes is not read.
     const QByteArray garbage = bytesOf("\xff\xfe\r\nA\0B\r\n 5\0 \r\n\x80True\r\nTrue\xff\r\n")
         + exampleLines().mid(5).join("\r\n") + "\r\n";
     Records garbled = example();
-    garbled.LongestWord = QStringLiteral("\ufffd\ufffd");
+    garbled.LongestWord = QStringLiteral("\u00ff\u00fe");
     garbled.RecordHolder = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
     garbled.GameMinutes = 4;
     garbled.CloseLinks = false;
     garbled.MultiLetters = true;
     QTest::newRow("garbage bytes") << true << garbage << held() << garbled;
 
+    QTest::newRow("8-bit names, UTF-8 decided line by line")
+        << true << fixture(QStringLiteral("eight-bit-names.ini")) << held() << eightBitNames();
+
     Records huge = example();
     huge.LongestWord = QString(LineLimit, QLatin1Char('A'));
     QTest::newRow("huge line is cut, later lines stay in place")
         << true << exampleWith(1, QByteArray(3 * 1024 * 1024, 'A')) << held() << huge;
+    // Reading stops once it has taken what 35 lines of the cap can hold.
+    Records beyondAll = held();
+    beyondAll.LongestWord = QString(LineLimit, QLatin1Char('A'));
+    QTest::newRow("line longer than 35 capped lines: nothing after it is read")
+        << true << exampleWith(1, QByteArray(35 * (LineLimit + 2), 'A')) << held() << beyondAll;
     Records hugeNumber = example();
     hugeNumber.GameMinutes = 4;
     QTest::newRow("huge number line is not read")
@@ -361,14 +533,226 @@ void TestSettingsFile::anyBytesReadIntoAFileThatRereadsTheSame()
     }
 }
 
+void TestSettingsFile::eightBitFileWrittenBackAsUtf8()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    writeBytes(path, fixture(QStringLiteral("eight-bit-names.ini")));
+
+    Records records;
+    SettingsFile::read(records, path);
+    QVERIFY(SettingsFile::write(records, path));
+    const QByteArray written = readBytes(path);
+    QVERIFY(isWellFormed(written));
+    const QList<QByteArray> lines = written.split('\n');
+    QCOMPARE(lines.at(1), QByteArray("Jos\xc3\xa9\r"));
+    QCOMPARE(lines.at(11), QByteArray("\xc5\x92uvre \xe2\x80\x93 \xe2\x82\xac\r"));
+    QCOMPARE(lines.at(14), QByteArray("Zo\xc3\xab\r"));
+
+    Records again;
+    SettingsFile::read(again, path);
+    QCOMPARE(again, eightBitNames());
+}
+
+void TestSettingsFile::onlyARegularFileIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Records>("expected");
+
+    Records missing = held();
+    missing.GameMinutes = 3;
+    missing.CloseLinks = true;
+    missing.MultiLetters = false;
+    QTest::newRow("folder") << QStringLiteral("folder") << missing;
+    QTest::newRow("link to a folder") << QStringLiteral("link to folder") << missing;
+    QTest::newRow("FIFO without a writer") << QStringLiteral("fifo") << missing;
+    QTest::newRow("endless FIFO") << QStringLiteral("endless fifo") << missing;
+    QTest::newRow("link to an endless FIFO") << QStringLiteral("link to endless fifo") << missing;
+    QTest::newRow("link to a regular file") << QStringLiteral("link to file") << example();
+    // A regular file whose first line never ends: its start is the text, and
+    // reading stops long before the end.
+    Records endless = held();
+    endless.LongestWord = QString(LineLimit, QChar(0));
+    QTest::newRow("64 GB line") << QStringLiteral("huge") << endless;
+}
+
+void TestSettingsFile::onlyARegularFileIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(Records, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QString node = kind.startsWith(QLatin1String("link")) ? target : path;
+    std::unique_ptr<EndlessFifo> fifo;
+    std::function<void()> rescue = [] {};
+    if (kind.endsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkdir(node));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+        rescue = [node] { releaseFifoReader(node); };
+    } else if (kind.endsWith(QLatin1String("endless fifo"))) {
+        fifo = std::make_unique<EndlessFifo>(node);
+        QVERIFY(fifo->isValid());
+        rescue = [&fifo] { fifo->stop(); };
+    } else if (kind == QLatin1String("link to file")) {
+        writeBytes(node, fixture(QStringLiteral("example.ini")));
+    } else {
+        QFile file(node);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!file.resize(qint64(64) << 30))
+            QSKIP("this file system holds no sparse file of 64 GB");
+        rescue = [node] { QFile::resize(node, 0); };
+    }
+    if (node != path)
+        QVERIFY(QFile::link(QStringLiteral("target"), path));
+
+    Records records = held();
+    QVERIFY2(endsWithin(std::chrono::seconds(2), [&] { SettingsFile::read(records, path); }, rescue),
+             "reading did not end within 2 s");
+    QCOMPARE(records, expected);
+}
+
+void TestSettingsFile::writeReplacesOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+
+    const QString notRegular = QStringLiteral("Not a regular file");
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << notRegular;
+    QTest::newRow("link to a FIFO") << QStringLiteral("link to fifo") << notRegular;
+    QTest::newRow("link to a folder") << QStringLiteral("link to folder") << notRegular;
+    QTest::newRow("link to itself") << QStringLiteral("link loop") << QStringLiteral("Too many levels of symbolic links");
+    // A link to a file, or to where a file is yet to be, is followed as it
+    // always was: the file takes the target's place and the link stays.
+    QTest::newRow("link to a regular file") << QStringLiteral("link to file") << QString();
+    QTest::newRow("link to nothing yet") << QStringLiteral("link to nothing") << QString();
+}
+
+void TestSettingsFile::writeReplacesOnlyARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QString node = kind.startsWith(QLatin1String("link")) ? target : path;
+    if (kind.endsWith(QLatin1String("fifo")))
+        QCOMPARE(::mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+    else if (kind.endsWith(QLatin1String("folder")))
+        QVERIFY(QDir().mkdir(node));
+    else if (kind.endsWith(QLatin1String("file")))
+        writeBytes(node, fixture(QStringLiteral("example.ini")));
+    if (node != path)
+        QVERIFY(QFile::link(kind == QLatin1String("link loop") ? SettingsFile::defaultPath() : QStringLiteral("target"), path));
+    const mode_t pathType = nodeType(path);
+    const mode_t targetType = nodeType(target);
+    const QStringList before = entries(dir.path());
+
+    Records records = example();
+    records.RecordHolder = QStringLiteral("New");
+    QString why;
+    const bool written = SettingsFile::write(records, path, &why);
+    QCOMPARE(nodeType(path), pathType);
+    if (!reason.isEmpty())
+        QCOMPARE(nodeType(target), targetType);
+    QCOMPARE(written, reason.isEmpty());
+    QCOMPARE(why, reason);
+    if (written) {
+        QCOMPARE(readBytes(target), SettingsFile::serialize(records));
+        QStringList after = before;
+        if (!after.contains(QStringLiteral("target")))
+            after << QStringLiteral("target");
+        after.sort();
+        QCOMPARE(entries(dir.path()), after);
+    } else {
+        QCOMPARE(entries(dir.path()), before);
+    }
+}
+
+void TestSettingsFile::leftoverOfAnInterruptedSave()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const QString leftover = dir.filePath(QStringLiteral(".spellart.ini.new"));
+    writeBytes(leftover, fixture(QStringLiteral("awkward-names.ini")).left(100));
+
+    // The leftover never stands in for the file, missing or present.
+    Records records = held();
+    SettingsFile::read(records, path);
+    Records missing = held();
+    missing.GameMinutes = 3;
+    missing.CloseLinks = true;
+    missing.MultiLetters = false;
+    QCOMPARE(records, missing);
+    writeBytes(path, fixture(QStringLiteral("example.ini")));
+    SettingsFile::read(records, path);
+    QCOMPARE(records, example());
+
+    // The next save clears it away.
+    QVERIFY(SettingsFile::write(records, path));
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
+    QCOMPARE(readBytes(path), fixture(QStringLiteral("example.ini")));
+}
+
+// A save killed at any moment leaves the old or the new file, whole, and at
+// most one leftover, which the next save removes.
+void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    // Large enough that a kill often lands while the new file is written.
+    Records first = example();
+    first.RecordHolder = QString(200000, QLatin1Char('a'));
+    Records second = example();
+    second.RecordHolder = QString(200000, QLatin1Char('b'));
+    const QByteArray firstBytes = SettingsFile::serialize(first);
+    const QByteArray secondBytes = SettingsFile::serialize(second);
+    QVERIFY(SettingsFile::write(first, path));
+
+    const QStringList allowed {QStringLiteral(".spellart.ini.new"), SettingsFile::defaultPath()};
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (int save = 0;; ++save)
+                SettingsFile::write(save % 2 ? first : second, path);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 397 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+
+        const QStringList left = entries(dir.path());
+        for (const QString &name : left)
+            QVERIFY2(allowed.contains(name), qPrintable(left.join(QLatin1Char(' '))));
+        const QByteArray now = readBytes(path);
+        QVERIFY(now == firstBytes || now == secondBytes);
+    }
+    QVERIFY(SettingsFile::write(first, path));
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
+}
+
+void TestSettingsFile::initTestCase()
+{
+    // The reasons are checked word for word, as the system gives them untranslated.
+    std::setlocale(LC_MESSAGES, "C");
+}
+
 void TestSettingsFile::failedWriteKeepsOldFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("read-only directory") << QStringLiteral("read-only");
-    QTest::newRow("directory in place of the file") << QStringLiteral("directory");
-    QTest::newRow("directory missing") << QStringLiteral("missing");
-    // A file size limit makes the write itself fail, as a full disk does.
-    QTest::newRow("write fails part way") << QStringLiteral("full");
+    QTest::newRow("read-only folder") << QStringLiteral("read-only");
+    QTest::newRow("folder in place of the file") << QStringLiteral("folder");
+    QTest::newRow("folder missing") << QStringLiteral("missing");
+    QTest::newRow("disk full") << QStringLiteral("full");
 }
 
 void TestSettingsFile::failedWriteKeepsOldFile()
@@ -378,48 +762,72 @@ void TestSettingsFile::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray old = fixture(QStringLiteral("example.ini"));
-    QString path = dir.filePath(SettingsFile::defaultPath());
-    if (how == QLatin1String("directory")) {
-        QVERIFY(QDir(dir.path()).mkdir(SettingsFile::defaultPath()));
+    // The file lies in a folder of its own, where a small file system can be
+    // mounted for the cases that need one.
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    QString path = folder + QLatin1Char('/') + SettingsFile::defaultPath();
+    QString expected;
+    TmpfsMount mount;
+    rlimit savedLimit {};
+    bool limited = false;
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QDir(folder).mkdir(SettingsFile::defaultPath()));
+        expected = QStringLiteral("Not a regular file");
     } else if (how == QLatin1String("missing")) {
         path = dir.filePath(QStringLiteral("gone/") + SettingsFile::defaultPath());
+        expected = QStringLiteral("No such file or directory");
     } else if (how == QLatin1String("full")) {
-        writeBytes(path, old);
+        // One page: the old file fills it, the new one finds no room.
+        if (mount.mount(folder, "size=4k")) {
+            writeBytes(path, old);
+            expected = QStringLiteral("No space left on device");
+        } else {
+            // A file size limit makes the write fail part way, as a full disk does.
+            writeBytes(path, old);
+            std::signal(SIGXFSZ, SIG_IGN);
+            QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
+            rlimit limit = savedLimit;
+            limit.rlim_cur = 40;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+            limited = true;
+            expected = QStringLiteral("File too large");
+        }
     } else {
-        writeBytes(path, old);
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QFile probe(dir.filePath(QStringLiteral("probe")));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("this user may write into read-only directories");
+        if (mount.mount(folder, "size=64k")) {
+            writeBytes(path, old);
+            QVERIFY(mount.makeReadOnly());
+            expected = QStringLiteral("Read-only file system");
+        } else {
+            writeBytes(path, old);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
+                QFile::remove(folder + QStringLiteral("/probe"));
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QSKIP("this user may write into read-only folders and may not mount one");
+            }
+            expected = QStringLiteral("Permission denied");
         }
     }
 
     Records records = example();
     records.RecordHolder = QStringLiteral("New");
-    rlimit savedLimit {};
-    if (how == QLatin1String("full")) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
-        rlimit limit = savedLimit;
-        limit.rlim_cur = 40;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    const bool written = SettingsFile::write(records, path);
-    if (how == QLatin1String("full"))
+    QString reason;
+    const bool written = SettingsFile::write(records, path, &reason);
+    if (limited)
         setrlimit(RLIMIT_FSIZE, &savedLimit);
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!written);
+    QCOMPARE(reason, expected);
 
     if (how == QLatin1String("read-only") || how == QLatin1String("full"))
         QCOMPARE(readBytes(path), old);
-    else if (how == QLatin1String("directory"))
+    else if (how == QLatin1String("folder"))
         QVERIFY(QFileInfo(path).isDir());
     else
         QVERIFY(!QFileInfo::exists(path));
     // No temporary file is left behind.
-    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     QCOMPARE(left, how == QLatin1String("missing") ? QStringList() : QStringList{SettingsFile::defaultPath()});
 }
 

@@ -7,7 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGenericPlugin>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 
@@ -33,6 +36,12 @@ public:
             scriptRound();
         else if (mode == QLatin1String("sigterm"))
             scriptSignal();
+        else if (mode == QLatin1String("fullround"))
+            scriptFullRound();
+        else if (mode == QLatin1String("sigtermname"))
+            scriptSignalInNameBox();
+        else if (mode == QLatin1String("earlysignal"))
+            qApp->installEventFilter(this);
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
@@ -54,7 +63,7 @@ private:
 
     void poll()
     {
-        if (m_clock.elapsed() > 60000) {
+        if (m_clock.elapsed() > m_timeoutMs) {
             log(QStringLiteral("timeout at step %1").arg(m_next));
             std::_Exit(3);
         }
@@ -158,6 +167,57 @@ private:
         });
     }
 
+    // A whole round to its timed end, meant to run under a sped-up clock: the
+    // timeout and the times logged are in the program's own seconds.
+    void scriptFullRound()
+    {
+        m_timeoutMs = 600000;
+        then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+        then([] { return messageBox("Welcome!"); }, [this] {
+            QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton);
+            m_roundStart = m_clock.elapsed();
+        });
+        then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
+        then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
+            QString word;
+            for (const char *cell : {"cmd_Letter(5)", "cmd_Letter(6)", "cmd_Letter(7)", "cmd_Letter(8)"}) {
+                auto *button = control<QPushButton>(cell);
+                word += button->text();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Space);
+            log(QStringLiteral("formed: ") + word);
+            logState();
+        });
+        then([] { return nameBox("Please Enter Your Name"); }, [this] {
+            log(QStringLiteral("name box after %1 s").arg((m_clock.elapsed() - m_roundStart) / 1000));
+            auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("Eve"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        then([] { return messageBox("Good Going!"); }, [this] {
+            log(QStringLiteral("record: ") + QString(messageBox("Good Going!")->text()).replace(QLatin1Char('\n'), QLatin1String("\\n")));
+            QTest::mouseClick(messageBox("Good Going!")->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        then([] { return modal("High Scores"); }, [this] {
+            QWidget *window = modal("High Scores");
+            auto *names = window->findChild<QListWidget *>(QStringLiteral("lst_Name"));
+            const QList<QListWidgetItem *> selected = names->selectedItems();
+            const int row = selected.isEmpty() ? -1 : names->row(selected.first());
+            log(QStringLiteral("high scores: row %1, %2").arg(row).arg(names->item(0)->text()));
+            window->close();
+        });
+        then([] { return !QApplication::activeModalWidget(); }, [] { trigger("mnu_exit"); });
+    }
+    static QWidget *modal(const char *title)
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        return w && w->windowTitle() == QLatin1String(title) && w->isVisible() ? w : nullptr;
+    }
+    static QInputDialog *nameBox(const char *title) { return qobject_cast<QInputDialog *>(modal(title)); }
+
     void scriptSignal()
     {
         then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
@@ -165,11 +225,53 @@ private:
         then([] { return messageBox("Welcome!"); }, [this] { log(QStringLiteral("ready")); });
     }
 
+    // A round to its end under a sped-up clock; the name box is left open
+    // with a name typed in it, for the signal to arrive while its loop runs.
+    void scriptSignalInNameBox()
+    {
+        m_timeoutMs = 600000;
+        then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+        then([] { return messageBox("Welcome!"); },
+             [] { QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton); });
+        then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
+        then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
+            QString word;
+            for (const char *cell : {"cmd_Letter(0)", "cmd_Letter(1)", "cmd_Letter(2)"}) {
+                auto *button = control<QPushButton>(cell);
+                word += button->text();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (QWidget *focus = QApplication::focusWidget())
+                QTest::keyClick(focus, Qt::Key_Space);
+            log(QStringLiteral("formed: ") + word);
+        });
+        then([] { return nameBox("Please Enter Your Name"); }, [this] {
+            auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("Dee"));
+            log(QStringLiteral("ready"));
+        });
+    }
+
+    // The signal comes while the main window is being shown, before start-up
+    // is over.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frm_main")) {
+            log(QStringLiteral("raising"));
+            std::raise(SIGTERM);
+            log(QStringLiteral("still running"));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
     QList<Step> m_steps;
     int m_next = 0;
     bool m_busy = false;
     QTimer m_poll;
     QElapsedTimer m_clock;
+    qint64 m_timeoutMs = 60000;
+    qint64 m_roundStart = 0;
 };
 
 class DriverPlugin : public QGenericPlugin

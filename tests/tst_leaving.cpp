@@ -1,0 +1,227 @@
+// Leaving on a termination signal or at the session's end while a dialog is
+// open: the file then holds what the player would have got by leaving every
+// open dialog as it stood and choosing File > Exit, written once.
+#include "gamefixture.h"
+
+#include "records/settingsfile.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+using Kind = ScriptedRuntime::Kind;
+using Shown = ScriptedRuntime::Shown;
+
+namespace {
+
+// Counts how often a file is put in place: the atomic save creates or renames
+// a finished file onto its name, once per write.
+class Replacements
+{
+public:
+    explicit Replacements(const QString &dir)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            inotify_add_watch(m_fd, QFile::encodeName(dir).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Replacements()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    int count(const QByteArray &name)
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return m_count;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->len > 0 && name == event->name)
+                    ++m_count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+    int m_count = 0;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Ann 88, Bob 34, Cy 2 and the record "AB" by Zed; Single, Close Link, 3 minutes.
+Records stored(bool fullTable)
+{
+    Records r;
+    r.LongestWord = QStringLiteral("AB");
+    r.RecordHolder = QStringLiteral("Zed");
+    r.GameMinutes = 3;
+    r.CloseLinks = true;
+    r.MultiLetters = false;
+    const QStringList names = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"};
+    const QList<int> values = fullTable ? QList<int>{88, 34, 20, 19, 18, 17, 16, 15, 14, 13} : QList<int>{88, 34, 2};
+    for (int i = 0; i < values.size(); ++i)
+        r.HighScores[i] = {names[i], QStringLiteral(" %1").arg(values[i]), QStringLiteral("03-1%1-1997").arg(i % 10)};
+    return r;
+}
+
+} // namespace
+
+class TestLeaving : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void leavingWithADialogOpen_data();
+    void leavingWithADialogOpen();
+    void secondRequestIsIgnored();
+    void leavingWithNothingOpenSavesAtOnce();
+};
+
+void TestLeaving::leavingWithADialogOpen_data()
+{
+    QTest::addColumn<QString>("openDialog"); // the title of the dialog open when the request comes
+    QTest::addColumn<QString>("held");       // the text an input box holds then
+    QTest::addColumn<bool>("fullTable");     // stored scores all above the round's 6
+    QTest::addColumn<bool>("behindQuestion"); // the round ends while "Delete Word?" is open
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("top-ten name box, untouched")
+        << "Please Enter Your Name" << "Zoduziradi" << false << false << "Zoduziradi" << 1;
+    QTest::newRow("top-ten name box, a name typed") << "Please Enter Your Name" << "Dee" << false << false << "Dee" << 1;
+    QTest::newRow("top-ten name box, emptied") << "Please Enter Your Name" << "" << false << false << "" << 1;
+    QTest::newRow("Good Going! message") << "Good Going!" << "" << false << false << "Zoduziradi" << 1;
+    QTest::newRow("record name box") << "Enter Your Name" << "Eve" << true << false << "Eve" << 1;
+    // The record was saved before the window opened; leaving saves once more.
+    QTest::newRow("High Scores window") << "High Scores" << "" << false << false << "Zoduziradi" << 2;
+    QTest::newRow("name box over Delete Word?") << "Please Enter Your Name" << "Fay" << false << true << "Fay" << 1;
+    QTest::newRow("Delete Word? after the round ended behind it")
+        << "Delete Word?" << "" << false << true << "Zoduziradi" << 2;
+}
+
+// Plays a round of one word, "RKA": 6 points and a new longest word. With
+// `leave`, the request comes while `openDialog` is open; without, every
+// dialog is answered as it stood and File > Exit follows: the reference.
+void TestLeaving::leavingWithADialogOpen()
+{
+    QFETCH(QString, openDialog);
+    QFETCH(QString, held);
+    QFETCH(bool, fullTable);
+    QFETCH(bool, behindQuestion);
+
+    QByteArray files[2];
+    for (const bool leave : {false, true}) {
+        GameFixture f;
+        SettingsFile::write(stored(fullTable), f.settingsPath());
+        Replacements replacements(f.dir.path());
+        QVERIFY(replacements.isValid());
+        Game &game = f.startRound();
+        game.lst_words.items = {QStringLiteral("RKA")};
+        game.lst_words.ListIndex = 0;
+        int shownAtRequest = -1;
+        const int replies = 8;
+        for (int i = 0; i < replies; ++i) {
+            f.rt.reply([&](const Shown &s) -> QString {
+                if (s.title == QLatin1String("Delete Word?") && openDialog != s.title)
+                    f.rt.advance(200); // the round ends behind the question
+                if (s.title == openDialog) {
+                    if (openDialog == QLatin1String("Delete Word?"))
+                        f.rt.advance(200); // and its High Scores window opens over it
+                    if (leave) {
+                        shownAtRequest = int(f.rt.shown.size());
+                        game.requestExit();
+                    }
+                    return s.kind == Kind::Input ? held : QStringLiteral("No");
+                }
+                return s.kind == Kind::Input ? s.defaultText : QStringLiteral("No");
+            });
+        }
+        try {
+            if (behindQuestion)
+                f.rt.deliver([&] { game.lst_words_DblClick(); });
+            else
+                while (game.RoundActive)
+                    QVERIFY(f.rt.tick());
+            QVERIFY(!leave); // leaving ends the program
+            QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, game.mnu_exit_Click());
+        } catch (const ScriptedRuntime::ProgramEnded &) {
+            QVERIFY(leave);
+        }
+        QVERIFY(f.rt.ended);
+        if (leave) {
+            QVERIFY(shownAtRequest > 0);
+            // Nothing opened after the request; the timer stopped.
+            QCOMPARE(int(f.rt.shown.size()), shownAtRequest);
+            QVERIFY(f.rt.errors.isEmpty());
+            QTEST(replacements.count("spellart.ini"), "writes");
+        }
+        files[leave] = fileBytes(f.settingsPath());
+    }
+    QCOMPARE(files[1], files[0]);
+
+    // And what that means: each rank once, none lost, the record with its holder.
+    Records saved;
+    SettingsFile::parse(saved, files[1]);
+    QCOMPARE(saved.LongestWord, QStringLiteral("RKA"));
+    QTEST(saved.RecordHolder, "holder");
+    const Records before = stored(fullTable);
+    QStringList expected, names;
+    for (int r = 0; r < 10; ++r) {
+        names << saved.HighScores[r][Records::Name] + saved.HighScores[r][Records::ScoreText];
+        expected << before.HighScores[r][Records::Name] + before.HighScores[r][Records::ScoreText];
+    }
+    if (!fullTable) {
+        expected.insert(2, saved.RecordHolder + QStringLiteral(" 6"));
+        expected.removeLast();
+        for (QString &row : expected)
+            if (row.isEmpty())
+                row = QStringLiteral(" 0");
+    }
+    QCOMPARE(names, expected);
+}
+
+void TestLeaving::secondRequestIsIgnored()
+{
+    GameFixture f;
+    Replacements replacements(f.dir.path());
+    Game &game = f.startRound();
+    game.lst_words.items = {QStringLiteral("RKA")};
+    f.rt.reply([&](const Shown &) {
+        game.requestExit(); // the signal
+        game.requestExit(); // and the session's commit request
+        return QStringLiteral("Dee");
+    });
+    QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, while (game.RoundActive) f.rt.tick());
+    QCOMPARE(replacements.count("spellart.ini"), 1);
+    Records saved;
+    SettingsFile::read(saved, f.settingsPath());
+    QCOMPARE(saved.HighScores[0][Records::Name], QStringLiteral("Dee"));
+    QCOMPARE(saved.RecordHolder, QStringLiteral("Dee"));
+}
+
+void TestLeaving::leavingWithNothingOpenSavesAtOnce()
+{
+    GameFixture f;
+    Game &game = f.startRound();
+    game.records.GameMinutes = 5;
+    QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, game.requestExit());
+    Records saved;
+    SettingsFile::read(saved, f.settingsPath());
+    QCOMPARE(saved.GameMinutes, 5.0f);
+    QVERIFY(f.rt.shown.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLeaving)
+#include "tst_leaving.moc"

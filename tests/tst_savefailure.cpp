@@ -1,0 +1,315 @@
+// Saves that fail on a full disk or a read-only file system: never reported as
+// success, the old file kept whole, and the way out never blocked.
+#include "core/game.h"
+#include "records/settingsfile.h"
+#include "scriptedruntime.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Kind = ScriptedRuntime::Kind;
+using Shown = ScriptedRuntime::Shown;
+
+namespace {
+
+enum class Fault { Full, ReadOnly };
+
+// A folder in which a save fails, and can be made to succeed again. As root
+// it is a small tmpfs, filled up or mounted read-only, in a mount namespace of
+// this process alone, so nothing is left mounted whatever happens. Without
+// that, a file size limit stands in for the full disk and permission bits for
+// the read-only folder (root ignores them: the test is then skipped).
+class FaultyFolder
+{
+public:
+    static bool canMount;
+
+    FaultyFolder(Fault fault, const QByteArray &oldFile)
+        : m_fault(fault)
+        , m_path(QFile::encodeName(m_dir.path()))
+    {
+        if (canMount && ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k") == 0)
+            m_mounted = true;
+        QFile f(filePath());
+        if (!f.open(QIODevice::WriteOnly) || f.write(oldFile) != oldFile.size())
+            return;
+        f.close();
+        m_ok = setFault(true);
+    }
+    ~FaultyFolder()
+    {
+        setFault(false);
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+
+    bool isReady() const { return m_ok; }
+    QString filePath() const { return m_dir.filePath(QStringLiteral("spellart.ini")); }
+    // The system's words for the failure.
+    QString reason() const
+    {
+        int error = EACCES;
+        if (m_fault == Fault::Full)
+            error = m_mounted ? ENOSPC : EFBIG;
+        else if (m_mounted)
+            error = EROFS;
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+
+    bool setFault(bool on)
+    {
+        if (on == m_on)
+            return true;
+        bool done = false;
+        if (m_fault == Fault::Full && m_mounted) {
+            const QString filler = m_dir.filePath(QStringLiteral("filler"));
+            if (on) {
+                QFile f(filler);
+                if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                    const QByteArray block(4096, 'x');
+                    while (f.write(block) > 0) {
+                    }
+                    done = f.error() != QFileDevice::NoError;
+                }
+            } else {
+                done = QFile::remove(filler);
+            }
+        } else if (m_fault == Fault::Full) {
+            if (on) {
+                ::getrlimit(RLIMIT_FSIZE, &m_limit);
+                std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = m_limit;
+                small.rlim_cur = 16;
+                done = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+            } else {
+                done = ::setrlimit(RLIMIT_FSIZE, &m_limit) == 0;
+            }
+        } else if (m_mounted) {
+            const unsigned long flags = MS_REMOUNT | (on ? MS_RDONLY : 0);
+            done = ::mount("tmpfs", m_path.constData(), "tmpfs", flags, "size=64k") == 0;
+        } else if (::geteuid() != 0) {
+            done = ::chmod(m_path.constData(), on ? 0555 : 0755) == 0;
+        }
+        if (done)
+            m_on = on;
+        return done;
+    }
+
+private:
+    Fault m_fault;
+    QTemporaryDir m_dir;
+    QByteArray m_path;
+    bool m_mounted = false;
+    bool m_ok = false;
+    bool m_on = false;
+    rlimit m_limit{};
+};
+
+bool FaultyFolder::canMount = false;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Records oldRecords()
+{
+    Records r;
+    r.LongestWord = QStringLiteral("AB");
+    r.RecordHolder = QStringLiteral("Zed");
+    r.GameMinutes = 3;
+    r.CloseLinks = true;
+    for (int i = 0; i < 10; ++i)
+        r.HighScores[i] = {QStringLiteral("P%1").arg(i), QStringLiteral(" %1").arg(100 - i), QStringLiteral("01-01-1990")};
+    return r;
+}
+
+// A game whose settings file lies in a folder where saving fails.
+struct Setup
+{
+    QByteArray oldFile = SettingsFile::serialize(oldRecords());
+    std::unique_ptr<FaultyFolder> folder;
+    ScriptedRuntime rt;
+    std::unique_ptr<Game> game;
+
+    explicit Setup(Fault fault)
+        : folder(std::make_unique<FaultyFolder>(fault, oldFile))
+    {
+        rt.setTime(36000.25);
+        game = std::make_unique<Game>(rt, folder->filePath());
+        game->Form_Initialize();
+        game->mnu_NewGame_Click();
+    }
+    QString warningText() const
+    {
+        return QStringLiteral("The records could not be saved to ")
+            + QDir::toNativeSeparators(folder->filePath()) + QStringLiteral(":\r\n") + folder->reason();
+    }
+};
+
+} // namespace
+
+class TestSaveFailure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void recordSaveFails_data();
+    void recordSaveFails();
+    void exitSaveFails_data();
+    void exitSaveFails();
+    void leavingSaveFails_data();
+    void leavingSaveFails();
+};
+
+void TestSaveFailure::initTestCase()
+{
+    // Mounts made from here on are this process's own.
+    FaultyFolder::canMount = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0
+        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+void TestSaveFailure::recordSaveFails_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("full disk") << int(Fault::Full);
+    QTest::newRow("read-only folder") << int(Fault::ReadOnly);
+}
+
+// The save right after a new record: a warning, then the round goes on.
+void TestSaveFailure::recordSaveFails()
+{
+    QFETCH(int, fault);
+    Setup s{Fault(fault)};
+    if (!s.folder->isReady())
+        QSKIP("no way to make a save fail here");
+    Game &game = *s.game;
+    game.lst_words.items = {QStringLiteral("RKA")}; // a record, below every score
+    s.rt.replyText(QStringLiteral("Eve"));
+    while (game.RoundActive)
+        QVERIFY(s.rt.tick());
+
+    QCOMPARE(game.records.RecordHolder, QStringLiteral("Eve"));
+    QCOMPARE(s.rt.shown.size(), 3);
+    const Shown &warning = s.rt.shown[1];
+    QCOMPARE(warning.kind, Kind::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Spellart"));
+    QCOMPARE(warning.buttons, Runtime::Buttons::Ok);
+    QCOMPARE(warning.prompt, s.warningText());
+    QCOMPARE(s.rt.shown[2].kind, Kind::HighScores);
+    QVERIFY(!s.rt.ended);
+    QCOMPARE(fileBytes(s.folder->filePath()), s.oldFile);
+}
+
+void TestSaveFailure::exitSaveFails_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("way");        // "exit" or "close box"
+    QTest::addColumn<QStringList>("answers"); // to the warnings, in turn
+    QTest::addColumn<bool>("saved");
+    for (const int fault : {int(Fault::Full), int(Fault::ReadOnly)}) {
+        const char *name = fault == int(Fault::Full) ? "full disk" : "read-only folder";
+        QTest::addRow("%s, leave without saving", name) << fault << "exit" << QStringList{"Leave"} << false;
+        QTest::addRow("%s, retry after the fault is gone", name)
+            << fault << "exit" << QStringList{"Mend", "Retry"} << true;
+        QTest::addRow("%s, retry in vain, then leave", name)
+            << fault << "close box" << QStringList{"Retry", "Leave"} << false;
+    }
+}
+
+// File > Exit and the close box: a failed save asks; Retry writes again.
+void TestSaveFailure::exitSaveFails()
+{
+    QFETCH(int, fault);
+    QFETCH(QStringList, answers);
+    Setup s{Fault(fault)};
+    if (!s.folder->isReady())
+        QSKIP("no way to make a save fail here");
+    s.game->records.GameMinutes = 5;
+    for (const QString &answer : answers) {
+        if (answer == QLatin1String("Mend"))
+            continue;
+        const bool mend = answers.contains(QStringLiteral("Mend"));
+        s.rt.reply([&s, answer, mend](const Shown &) {
+            if (mend && !s.folder->setFault(false))
+                return QStringLiteral("Leave");
+            return answer;
+        });
+    }
+    QFETCH(QString, way);
+    if (way == QLatin1String("exit"))
+        QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, s.game->mnu_exit_Click());
+    else
+        QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, s.game->Form_QueryUnload());
+
+    const int asked = int(answers.size() - answers.count(QStringLiteral("Mend")));
+    QCOMPARE(s.rt.shown.size(), asked);
+    for (const Shown &warning : std::as_const(s.rt.shown)) {
+        QCOMPARE(warning.kind, Kind::Warning);
+        QCOMPARE(warning.title, QStringLiteral("Spellart"));
+        QCOMPARE(warning.buttons, Runtime::Buttons::RetryLeave);
+        QCOMPARE(warning.prompt, s.warningText());
+    }
+    QFETCH(bool, saved);
+    Records onDisk;
+    SettingsFile::parse(onDisk, fileBytes(s.folder->filePath()));
+    QCOMPARE(onDisk.GameMinutes, saved ? 5.0f : 3.0f);
+    if (!saved)
+        QCOMPARE(fileBytes(s.folder->filePath()), s.oldFile);
+}
+
+void TestSaveFailure::leavingSaveFails_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("nameBoxOpen");
+    QTest::newRow("full disk") << int(Fault::Full) << false;
+    QTest::newRow("read-only folder") << int(Fault::ReadOnly) << false;
+    QTest::newRow("full disk, name box open") << int(Fault::Full) << true;
+    QTest::newRow("read-only folder, name box open") << int(Fault::ReadOnly) << true;
+}
+
+// A signal or the session's end: no box blocks the way out; the reason goes
+// to standard error.
+void TestSaveFailure::leavingSaveFails()
+{
+    QFETCH(int, fault);
+    QFETCH(bool, nameBoxOpen);
+    Setup s{Fault(fault)};
+    if (!s.folder->isReady())
+        QSKIP("no way to make a save fail here");
+    Game &game = *s.game;
+    if (nameBoxOpen) {
+        game.records.HighScores = {};
+        game.lst_words.items = {QStringLiteral("RKA")};
+        s.rt.reply([&](const Shown &) {
+            game.requestExit();
+            return QStringLiteral("Dee");
+        });
+        QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, while (game.RoundActive) s.rt.tick());
+    } else {
+        QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, game.requestExit());
+    }
+    QCOMPARE(s.rt.shown.size(), nameBoxOpen ? 1 : 0);
+    QString line = s.warningText();
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    QCOMPARE(s.rt.errors, QStringList{QStringLiteral("spellart: ") + line});
+    QCOMPARE(fileBytes(s.folder->filePath()), s.oldFile);
+}
+
+QTEST_GUILESS_MAIN(TestSaveFailure)
+#include "tst_savefailure.moc"
