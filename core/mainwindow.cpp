@@ -75,8 +75,12 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     // A fixed dialog frame: a close box, no minimize or maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
+    // Set here, not only for the application: a platform theme may replace
+    // the application's font after start-up.
+    setFont(ClassicFonts::sansSerif(8.25));
     buildMenus();
     buildControls();
+    ClassicFonts::fitCaptions(this);
 
     const QSize client(MainLayout::px(MainLayout::ClientWidth), MainLayout::px(MainLayout::ClientHeight));
     m_client->setFixedSize(client);

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <algorithm>
 
 namespace {
 
@@ -27,12 +26,6 @@ QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometr
     label->setFont(ClassicFonts::sansSerif(8.25));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setGeometry(geometry);
-    // A fixed caption read left to right may run on past its design width
-    // where the font is wider than the one the design was made with; nothing
-    // stands to its right that it could cover.
-    if (alignment & Qt::AlignLeft)
-        label->resize(std::max(geometry.width(), label->fontMetrics().horizontalAdvance(caption) + 1),
-                      geometry.height());
     return label;
 }
 
@@ -121,6 +114,8 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     connect(cmd_close, &QPushButton::clicked, this, &AboutBox::cmd_close_Click);
 
     Form_Load();
+    // With the figures in place: they must fit as much as the captions.
+    ClassicFonts::fitCaptions(this);
 }
 
 void AboutBox::Form_Load()
