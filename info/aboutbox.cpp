@@ -7,6 +7,7 @@
 #include "info/picturebox.h"
 #include "info/skypicture.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -137,6 +138,15 @@ void AboutBox::CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 &Free
 
 void AboutBox::reject()
 {
+}
+
+void AboutBox::changeEvent(QEvent *event)
+{
+    // The labels inside the frame keep the colours they were polished with;
+    // a new palette from the desktop needs a new polish.
+    if (event->type() == QEvent::PaletteChange)
+        frame_sysinfo->setStyleSheet(frame_sysinfo->styleSheet());
+    QDialog::changeEvent(event);
 }
 
 void AboutBox::cmd_MoreInfo_Click()

@@ -95,6 +95,16 @@ void GameOptionsWindow::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
+void GameOptionsWindow::changeEvent(QEvent *event)
+{
+    // The controls inside a frame with a style sheet keep the colours they
+    // were polished with; a new palette from the desktop needs a new polish.
+    if (event->type() == QEvent::PaletteChange)
+        for (QGroupBox *box : findChildren<QGroupBox *>())
+            box->setStyleSheet(box->styleSheet());
+    QDialog::changeEvent(event);
+}
+
 void GameOptionsWindow::showEvent(QShowEvent *event)
 {
     render();
