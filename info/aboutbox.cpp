@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QPushButton>
 
-
 namespace {
 
 QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometry, Qt::Alignment alignment,

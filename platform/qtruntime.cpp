@@ -172,8 +172,8 @@ void QtRuntime::beep()
 Runtime::Answer QtRuntime::messageBox(const QString &prompt, Buttons buttons, const QString &title)
 {
     MessageBox box(QMessageBox::NoIcon, title, displayText(prompt),
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    dialogParent());
+                   buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                   dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
     const int result = box.exec();

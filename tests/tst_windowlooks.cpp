@@ -310,6 +310,10 @@ QPalette adwaitaDarkPalette()
 
 const QStringList windowNames = {"main", "options", "scores", "about", "howto", "moreinfo"};
 
+// The kinds of control a platform theme gives fonts of their own.
+const char *const themedKinds[] = {"QPushButton", "QRadioButton", "QLabel", "QGroupBox", "QAbstractItemView",
+                                   "QLineEdit", "QPlainTextEdit", "QMenuBar"};
+
 } // namespace
 
 class TestWindowLooks : public QObject
@@ -329,6 +333,7 @@ private slots:
 private:
     QFont m_appFont;
     QPalette m_appPalette;
+    bool m_themed = false;
 };
 
 void TestWindowLooks::initTestCase()
@@ -345,6 +350,12 @@ void TestWindowLooks::initTestCase()
 void TestWindowLooks::cleanup()
 {
     QApplication::setPalette(m_appPalette);
+    if (m_themed) {
+        QApplication::setFont(m_appFont);
+        for (const char *kind : themedKinds)
+            QApplication::setFont(m_appFont, kind);
+        m_themed = false;
+    }
 }
 
 void TestWindowLooks::captionsShowWhole_data()
@@ -418,9 +429,9 @@ void TestWindowLooks::fontsStayWhenAThemeReplacesThem()
     // A theme's font, larger than the designs', for the application and for
     // each kind of control, as a platform theme sets them after start-up.
     const QFont theme(QStringLiteral("DejaVu Serif"), 12);
+    m_themed = true;
     QApplication::setFont(theme);
-    for (const char *kind : {"QPushButton", "QRadioButton", "QLabel", "QGroupBox", "QAbstractItemView", "QLineEdit",
-                             "QPlainTextEdit", "QMenuBar"})
+    for (const char *kind : themedKinds)
         QApplication::setFont(theme, kind);
     QCoreApplication::processEvents();
     if (name == QLatin1String("howto") || name == QLatin1String("moreinfo"))
@@ -432,7 +443,6 @@ void TestWindowLooks::fontsStayWhenAThemeReplacesThem()
         QCOMPARE(main->centralWidget()->size(), QSize(511, 256));
         QCOMPARE(main->menuBar()->height() + 256, main->height());
     }
-    QApplication::setFont(m_appFont);
 }
 
 QTEST_MAIN(TestWindowLooks)
