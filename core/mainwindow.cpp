@@ -97,8 +97,12 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     // A fixed dialog frame: a close box, no minimize or maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
+    // Set here, not only for the application: a platform theme may replace
+    // the application's font after start-up.
+    setFont(ClassicFonts::sansSerif(8.25));
     buildMenus();
     buildControls();
+    ClassicFonts::fitCaptions(this);
 
     const QSize client(MainLayout::px(MainLayout::ClientWidth), MainLayout::px(MainLayout::ClientHeight));
     m_client->setFixedSize(client);
@@ -196,8 +200,11 @@ void MainWindow::buildControls()
     m_word->setObjectName(QStringLiteral("txt_word"));
     m_word->setGeometry(MainLayout::txt_word);
     m_word->setReadOnly(true);
+    // The blue text stands on the white it was chosen for, whatever the
+    // desktop's theme gives a text box.
     QPalette wordPalette = m_word->palette();
     wordPalette.setColor(QPalette::Text, rgb(0x0000FF));
+    wordPalette.setColor(QPalette::Base, rgb(0xFFFFFF));
     m_word->setPalette(wordPalette);
     m_word->installEventFilter(this);
     m_word->setAccessibleName(QStringLiteral("Current word"));
@@ -247,6 +254,13 @@ void MainWindow::buildControls()
     m_score->setFont(bold);
     m_score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_score->setTextFormat(Qt::PlainText);
+    // On the teal a theme's text colour may be too dark or too dim; white
+    // reads best there (black would give 4.4:1 only).
+    for (QLabel *label : {m_scoreHeader, m_score}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, rgb(0xFFFFFF));
+        label->setPalette(p);
+    }
 
     m_timerBar = new QLabel(m_client);
     m_timerBar->setObjectName(QStringLiteral("lbl_timer"));

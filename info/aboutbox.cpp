@@ -8,11 +8,10 @@
 #include "info/picturebox.h"
 #include "info/skypicture.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,12 +26,6 @@ QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometr
     label->setFont(ClassicFonts::sansSerif(8.25));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setGeometry(geometry);
-    // A fixed caption read left to right may run on past its design width
-    // where the font is wider than the one the design was made with; nothing
-    // stands to its right that it could cover.
-    if (alignment & Qt::AlignLeft)
-        label->resize(std::max(geometry.width(), label->fontMetrics().horizontalAdvance(caption) + 1),
-                      geometry.height());
     return label;
 }
 
@@ -121,6 +114,8 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     connect(cmd_close, &QPushButton::clicked, this, &AboutBox::cmd_close_Click);
 
     Form_Load();
+    // With the figures in place: they must fit as much as the captions.
+    ClassicFonts::fitCaptions(this);
 }
 
 void AboutBox::Form_Load()
@@ -142,6 +137,15 @@ void AboutBox::CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 &Free
 
 void AboutBox::reject()
 {
+}
+
+void AboutBox::changeEvent(QEvent *event)
+{
+    // The labels inside the frame keep the colours they were polished with;
+    // a new palette from the desktop needs a new polish.
+    if (event->type() == QEvent::PaletteChange)
+        frame_sysinfo->setStyleSheet(frame_sysinfo->styleSheet());
+    QDialog::changeEvent(event);
 }
 
 void AboutBox::cmd_MoreInfo_Click()

@@ -31,6 +31,9 @@ public slots:
     // manager do nothing.
     void reject() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void cmd_MoreInfo_Click();
     void cmd_close_Click();

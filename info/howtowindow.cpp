@@ -15,8 +15,8 @@ HowToWindow::HowToWindow(QWidget *parent)
                      parent)
 {
     txt_HowTo = new QPlainTextEdit(this);
-    setUpTextBox(txt_HowTo, QStringLiteral("txt_HowTo"), InfoLayout::HowTo::txt_HowTo, helpText());
+    setUpTextBox(txt_HowTo, QStringLiteral("txt_HowTo"), InfoLayout::HowTo::txt_HowTo, helpText(),
+                 Qt::ScrollBarAlwaysOn);
     txt_HowTo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    txt_HowTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt_HowTo->moveCursor(QTextCursor::Start);
 }

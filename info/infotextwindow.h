@@ -16,5 +16,6 @@ protected:
 
     // A text resource, one line per line break.
     static QString resourceText(const QString &path);
-    void setUpTextBox(QPlainTextEdit *box, const QString &objectName, const QRect &geometry, const QString &text);
+    void setUpTextBox(QPlainTextEdit *box, const QString &objectName, const QRect &geometry, const QString &text,
+                      Qt::ScrollBarPolicy verticalScrollBar);
 };

@@ -15,8 +15,8 @@ MoreInfoWindow::MoreInfoWindow(QWidget *parent)
                      parent)
 {
     txt_MoreInfo = new MoreInfoTextBox(this);
-    setUpTextBox(txt_MoreInfo, QStringLiteral("txt_MoreInfo"), InfoLayout::MoreInfo::txt_MoreInfo, noticeText());
-    txt_MoreInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUpTextBox(txt_MoreInfo, QStringLiteral("txt_MoreInfo"), InfoLayout::MoreInfo::txt_MoreInfo, noticeText(),
+                 Qt::ScrollBarAlwaysOff);
     txt_MoreInfo->KeyPress = [this](int &KeyAscii) { txt_MoreInfo_KeyPress(KeyAscii); };
     txt_MoreInfo->MouseMove = [this] { txt_MoreInfo_MouseMove(); };
     txt_MoreInfo->GotFocus = [this] { txt_MoreInfo_GotFocus(); };

@@ -10,13 +10,18 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +58,50 @@ private:
     QTimer m_timer;
 };
 
+// What a title bar holds besides the title: the window icon and up to three
+// buttons, with the spacing between them, on the common desktops.
+constexpr int TitleBarButtons = 120;
+// The title fonts of the common desktops are up to this size, and bold.
+constexpr double TitleBarPoints = 11;
+
+int titleWidthOnScreen(const QWidget &window)
+{
+    int needed = QtRuntime::titleBarWidth(window.windowTitle());
+    if (const QScreen *screen = window.screen())
+        needed = std::min(needed, screen->availableGeometry().width());
+    return needed;
+}
+
+// A message box sizes itself to its text and buttons whenever it lays itself
+// out; this one is then widened as far as its title needs.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        widen();
+    }
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            widen();
+        return done;
+    }
+
+private:
+    void widen()
+    {
+        const int needed = titleWidthOnScreen(*this);
+        if (width() < needed)
+            setFixedSize(needed, height());
+    }
+};
+
 } // namespace
 
 // Counts the modal calls that wait in an event loop. When the last of them
@@ -77,6 +126,15 @@ public:
 private:
     QtRuntime &m_runtime;
 };
+
+int QtRuntime::titleBarWidth(const QString &title)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (font.pointSizeF() < TitleBarPoints)
+        font.setPointSizeF(TitleBarPoints);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtons;
+}
 
 QtRuntime::QtRuntime(QObject *parent)
     : QObject(parent)
@@ -141,9 +199,9 @@ Runtime::Answer QtRuntime::messageBox(const QString &prompt, Buttons buttons, co
     if (m_leaving)
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     ModalScope modal(*this);
-    QMessageBox box(QMessageBox::NoIcon, title, displayText(prompt),
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                    dialogParent());
+    MessageBox box(QMessageBox::NoIcon, title, displayText(prompt),
+                   buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                   dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
     const int result = box.exec();
@@ -166,6 +224,14 @@ QString QtRuntime::inputBox(const QString &prompt, const QString &title, const Q
     // The prompt carries a player's name or word: never rich text.
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+    // Its layout sets its size from its controls: the text field is widened,
+    // by as much as the layout's margins leave of the title's width.
+    if (auto *field = dialog.findChild<QLineEdit *>()) {
+        const QStyle *style = dialog.style();
+        const int margins = style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &dialog)
+            + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
+        field->setMinimumWidth(titleWidthOnScreen(dialog) - margins);
+    }
     // Closed by the program's leaving: taken as OK with the text it holds.
     if (dialog.exec() != QDialog::Accepted && !m_leaving)
         return QString();
@@ -177,7 +243,7 @@ Runtime::Answer QtRuntime::warningBox(const QString &prompt, Buttons buttons, co
     if (m_leaving)
         return buttons == Buttons::RetryLeave ? Answer::Leave : Answer::Ok;
     ModalScope modal(*this);
-    QMessageBox box(QMessageBox::Warning, title, displayText(prompt), QMessageBox::NoButton, dialogParent());
+    MessageBox box(QMessageBox::Warning, title, displayText(prompt), QMessageBox::NoButton, dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("warningBox"));
     QAbstractButton *retry = nullptr;

@@ -46,6 +46,8 @@ public:
 
     // Dialog texts break lines with CR LF; Qt's labels want LF alone.
     static QString displayText(QString text);
+    // How wide a window must be for a window manager to show all its title.
+    static int titleBarWidth(const QString &title);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

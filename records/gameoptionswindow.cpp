@@ -2,6 +2,7 @@
 // drawn from a GameOptionsForm, which stores each choice at once.
 #include "records/gameoptionswindow.h"
 
+#include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
 #include "platform/twips.h"
 
@@ -17,6 +18,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     setWindowTitle(QStringLiteral("Game Options"));
     // The window's place is that of its client area.
     setGeometry(Twips::rect(2640, 1050, 1725, 3885));
+    setFont(ClassicFonts::sansSerif(8.25));
 
     struct Frame
     {
@@ -76,6 +78,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     m_startNewGame->setGeometry(Twips::rect(120, 3360, 1455, 375));
     m_startNewGame->setDefault(true);
     connect(m_startNewGame, &QPushButton::clicked, this, &GameOptionsWindow::startNewGame);
+    ClassicFonts::fitCaptions(this);
 }
 
 void GameOptionsWindow::reject()
@@ -90,6 +93,16 @@ void GameOptionsWindow::closeEvent(QCloseEvent *event)
         event->ignore();
     else
         event->accept();
+}
+
+void GameOptionsWindow::changeEvent(QEvent *event)
+{
+    // The controls inside a frame with a style sheet keep the colours they
+    // were polished with; a new palette from the desktop needs a new polish.
+    if (event->type() == QEvent::PaletteChange)
+        for (QGroupBox *box : findChildren<QGroupBox *>())
+            box->setStyleSheet(box->styleSheet());
+    QDialog::changeEvent(event);
 }
 
 void GameOptionsWindow::showEvent(QShowEvent *event)

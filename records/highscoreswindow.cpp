@@ -2,6 +2,7 @@
 // HighScoresForm, which holds the contents and runs the handlers.
 #include "records/highscoreswindow.h"
 
+#include "platform/classicfonts.h"
 #include "platform/twips.h"
 
 #include <QEvent>
@@ -78,6 +79,7 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
     setBackground(this, Navy);
     // The window's place is that of its client area.
     setGeometry(Twips::rect(2385, 2610, 5880, 3180));
+    setFont(ClassicFonts::sansSerif(8.25));
 
     makeLabel(this, "lbl_rank", QStringLiteral("Rank"), Twips::rect(120, 240, 615, 255), Cyan, Qt::AlignHCenter);
     makeLabel(this, "lbl_name", QStringLiteral("Name"), Twips::rect(840, 240, 2535, 255), Cyan, Qt::AlignHCenter);
@@ -122,6 +124,7 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         const Column column = Column(c);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, column] { rowClicked(column); });
     }
+    ClassicFonts::fitCaptions(this);
     // Every list has the same inside height, so the same rows.
     QListWidget *first = m_lists[Rank];
     m_rowHeight = (first->height() - 2 * first->frameWidth()) / RankCount;

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,8 @@ private slots:
     void messageBox();
     void inputBox_data();
     void inputBox();
+    void dialogsShowTheirWholeTitle_data();
+    void dialogsShowTheirWholeTitle();
     void timersFireInsideDialogsAndRestartWhenEnabled();
     void highScoresUnloadedWhileOpen();
     void clockDateAndChance();
@@ -123,6 +126,43 @@ void TestQtRuntime::inputBox()
     QTEST(result, "result");
     QCOMPARE(title, QStringLiteral("Enter Your Name"));
     QCOMPARE(labels, QStringList{"You've set a record with : <b>WORD</b>\nEnter Your Name"});
+}
+
+void TestQtRuntime::dialogsShowTheirWholeTitle_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("delete question") << false << "Delete word : ABC?" << "Delete Word?";
+    QTest::newRow("short prompt, long title") << false << "Ok?" << "Congratulations on a new longest word!";
+    QTest::newRow("input box") << true << "Name?" << "You've set a new High Score!";
+}
+
+void TestQtRuntime::dialogsShowTheirWholeTitle()
+{
+    QFETCH(bool, input);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    QtRuntime rt;
+    int width = 0;
+    whenModal([&](QWidget *w) {
+        // Once its layout has settled, as the window manager gets it.
+        QTimer::singleShot(50, w, [&width, w] {
+            width = w->width();
+            qobject_cast<QDialog *>(w)->reject();
+        });
+    });
+    if (input)
+        rt.inputBox(prompt, title, QString());
+    else
+        rt.messageBox(prompt, Runtime::Buttons::YesNo, title);
+    // The title in a bold title font, with room for the icon and the buttons.
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    const int titleAlone = QFontMetrics(bold).horizontalAdvance(title);
+    QVERIFY2(QtRuntime::titleBarWidth(title) >= titleAlone + 100, qPrintable(QString::number(titleAlone)));
+    QVERIFY2(width >= QtRuntime::titleBarWidth(title),
+             qPrintable(QStringLiteral("%1 < %2").arg(width).arg(QtRuntime::titleBarWidth(title))));
 }
 
 void TestQtRuntime::timersFireInsideDialogsAndRestartWhenEnabled()

@@ -1,0 +1,449 @@
+// How every window looks whatever the desktop: each caption whole and clear
+// of the others with the fonts installed (the suite also runs with DejaVu
+// only), after a theme has replaced the application's fonts, and every text
+// readable on light and dark palettes.
+#include "core/mainwindow.h"
+#include "gamefixture.h"
+#include "info/aboutbox.h"
+#include "info/howtowindow.h"
+#include "info/moreinfowindow.h"
+#include "platform/classicfonts.h"
+#include "records/gameoptionsform.h"
+#include "records/gameoptionswindow.h"
+#include "records/highscoresform.h"
+#include "records/highscoreswindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Everything one window needs to live.
+struct WindowUnderTest
+{
+    std::unique_ptr<GameFixture> game;
+    Records records;
+    std::unique_ptr<GameOptionsForm> options;
+    std::shared_ptr<HighScoresForm> scores;
+    std::unique_ptr<QWidget> window;
+};
+
+std::unique_ptr<WindowUnderTest> makeWindow(const QString &name)
+{
+    auto w = std::make_unique<WindowUnderTest>();
+    if (name == QLatin1String("main")) {
+        w->game = std::make_unique<GameFixture>();
+        auto *main = new MainWindow(*w->game->game);
+        w->window.reset(main);
+        w->game->game->Form_Initialize();
+        // Texts in the word box and the list, to be seen.
+        w->game->game->txt_word = QStringLiteral("QUIZ");
+        w->game->game->lst_words.items = {QStringLiteral("WORDS")};
+        main->render();
+    } else if (name == QLatin1String("options")) {
+        w->options = std::make_unique<GameOptionsForm>(w->records, [] {});
+        w->options->Show();
+        w->window = std::make_unique<GameOptionsWindow>(*w->options);
+    } else if (name == QLatin1String("scores")) {
+        w->scores = std::make_shared<HighScoresForm>(w->records);
+        w->window = std::make_unique<HighScoresWindow>(w->scores);
+    } else if (name == QLatin1String("about")) {
+        // The widest figure a machine of up to 95 GiB shows.
+        w->window = std::make_unique<AboutBox>(nullptr, [](MemoryStatus &status) {
+            status.dwMemoryLoad = 100;
+            status.dwTotalPhys = quint64(99'999'999) * 1024;
+        });
+    } else if (name == QLatin1String("howto")) {
+        w->window = std::make_unique<HowToWindow>();
+    } else if (name == QLatin1String("moreinfo")) {
+        w->window = std::make_unique<MoreInfoWindow>();
+    }
+    return w;
+}
+
+QString captionOf(const QWidget *w)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return QString(button->text()).remove(QLatin1Char('&'));
+    if (const auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    return {};
+}
+
+// Where a button's style puts its caption.
+QRect buttonTextRoom(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = captionOf(button);
+    const QStyle::SubElement room = qobject_cast<const QRadioButton *>(button) ? QStyle::SE_RadioButtonContents
+                                                                                : QStyle::SE_PushButtonContents;
+    return button->style()->subElementRect(room, &option, button);
+}
+
+// The rectangle a caption's text takes, in the window's coordinates.
+QRect textRect(const QWidget *w, const QWidget *window)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    const QString text = captionOf(w);
+    QRect local = w->rect();
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        local = fm.boundingRect(label->contentsRect(), flags, text);
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        const Qt::Alignment align = qobject_cast<const QRadioButton *>(w) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                          : Qt::AlignCenter;
+        local = w->style()->itemTextRect(fm, buttonTextRoom(button), align, true, text);
+    }
+    return QRect(w->mapTo(window, local.topLeft()), local.size());
+}
+
+// Why the caption does not show whole, or nothing when it does.
+QString cutCaption(const QWidget *w)
+{
+    const QFontMetricsF fm(w->font());
+    const QString text = captionOf(w);
+    if (text.isEmpty())
+        return {};
+    const QString why = QStringLiteral("%1 \"%2\" in %3 pt %4: ")
+                            .arg(w->objectName(), text)
+                            .arg(w->font().pointSizeF())
+                            .arg(QFontInfo(w->font()).family());
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRectF used = fm.boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
+            if (used.width() > room.width() || used.height() - fm.leading() > room.height())
+                return why + QStringLiteral("wraps to %1 x %2 in %3 x %4")
+                                 .arg(used.width()).arg(used.height()).arg(room.width()).arg(room.height());
+            return {};
+        }
+        if (fm.horizontalAdvance(text) > room.width() || fm.height() > room.height())
+            return why + QStringLiteral("%1 wide in %2").arg(fm.horizontalAdvance(text)).arg(room.width());
+        return {};
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        const QRect room = buttonTextRoom(button);
+        if (fm.horizontalAdvance(text) > room.width() || fm.height() > room.height())
+            return why + QStringLiteral("%1 wide in %2").arg(fm.horizontalAdvance(text)).arg(room.width());
+        return {};
+    }
+    if (const auto *box = qobject_cast<const QGroupBox *>(w)) {
+        // The frame's smallest size holds its title.
+        if (box->minimumSizeHint().width() > box->width())
+            return why + QStringLiteral("needs %1 of %2").arg(box->minimumSizeHint().width()).arg(box->width());
+    }
+    return {};
+}
+
+bool isAncestor(const QWidget *a, const QWidget *b)
+{
+    for (const QWidget *p = b->parentWidget(); p; p = p->parentWidget())
+        if (p == a)
+            return true;
+    return false;
+}
+
+// Every caption whole, and no label's text over another control or its text.
+void checkCaptions(const QWidget *window)
+{
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    int checked = 0;
+    for (const QWidget *w : all) {
+        if (!w->isVisibleTo(window) || captionOf(w).isEmpty())
+            continue;
+        ++checked;
+        const QString cut = cutCaption(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        if (!qobject_cast<const QLabel *>(w))
+            continue;
+        const QRect text = textRect(w, window);
+        for (const QWidget *other : all) {
+            if (other == w || !other->isVisibleTo(window) || other->isWindow() || isAncestor(other, w)
+                || isAncestor(w, other) || other->parentWidget() != w->parentWidget())
+                continue;
+            const bool textOnly = qobject_cast<const QLabel *>(other) && !captionOf(other).isEmpty();
+            const QRect occupied = textOnly ? textRect(other, window)
+                                            : QRect(other->mapTo(window, QPoint(0, 0)), other->size());
+            QVERIFY2(!text.intersects(occupied),
+                     qPrintable(QStringLiteral("%1 over %2").arg(w->objectName(), other->objectName())));
+        }
+    }
+    QVERIFY(checked > 0);
+}
+
+// Each hand-broken line stays one line; where nothing scrolls, all show.
+void checkTextBoxLines(const QWidget *window)
+{
+    const QList<QPlainTextEdit *> boxes = window->findChildren<QPlainTextEdit *>();
+    QCOMPARE(boxes.size(), 1);
+    const QPlainTextEdit *box = boxes.first();
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        // Lays out the block too, where it lies out of sight.
+        box->document()->documentLayout()->blockBoundingRect(b);
+        QVERIFY2(b.layout()->lineCount() == 1,
+                 qPrintable(QStringLiteral("wraps in %1 pt %2: %3")
+                                .arg(box->font().pointSizeF())
+                                .arg(QFontInfo(box->font()).family(), b.text())));
+    }
+    if (box->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+}
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn in an area: the background is its most
+// common colour, the text the pixel that stands out from it most.
+double renderedContrast(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(background, it.key()));
+    return best;
+}
+
+// The areas where the window shows text, by name, in its coordinates.
+QList<QPair<QString, QRect>> textAreas(const QWidget *window)
+{
+    QList<QPair<QString, QRect>> areas;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || !w->isEnabled())
+            continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)) {
+            if (!captionOf(w).trimmed().isEmpty())
+                areas.append({w->objectName(), textRect(w, window)});
+        } else if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+            const QRect local = w->style()->itemTextRect(fm, edit->contentsRect().adjusted(3, 2, -3, -2),
+                                                         Qt::AlignLeft | Qt::AlignVCenter, true, edit->text());
+            areas.append({w->objectName(), QRect(w->mapTo(window, local.topLeft()), local.size())});
+        } else if (const auto *list = qobject_cast<const QListWidget *>(w)) {
+            if (list->count() == 0)
+                continue;
+            const QRect row = list->visualItemRect(list->item(0));
+            areas.append({w->objectName(), QRect(list->viewport()->mapTo(window, row.topLeft()), row.size())});
+        } else if (const auto *box = qobject_cast<const QPlainTextEdit *>(w)) {
+            const QRect line = box->cursorRect(QTextCursor(box->document()->begin()));
+            const int width = fm.horizontalAdvance(box->document()->begin().text());
+            areas.append({w->objectName(),
+                          QRect(box->viewport()->mapTo(window, line.topLeft()), QSize(width, line.height()))});
+        }
+    }
+    return areas;
+}
+
+QPalette schemePalette(const QStringList &colours)
+{
+    // In the order of the roles, as colour scheme files list them.
+    QPalette p;
+    for (int role = 0; role < colours.size(); ++role)
+        p.setColor(QPalette::ColorRole(role), QColor(colours.at(role)));
+    return p;
+}
+
+QPalette darkerPalette()
+{
+    // qt6ct's "darker" scheme.
+    return schemePalette({"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff", "#ffffff",
+                          "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9", "#0986d3", "#a70b06",
+                          "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"});
+}
+
+QPalette adwaitaDarkPalette()
+{
+    // What the GTK platform theme reads from Adwaita-dark.
+    QPalette p = darkerPalette();
+    for (auto [role, colour] : {std::pair{QPalette::Window, "#353535"}, {QPalette::WindowText, "#eeeeec"},
+                                {QPalette::Base, "#2d2d2d"}, {QPalette::AlternateBase, "#323232"},
+                                {QPalette::Text, "#ffffff"}, {QPalette::Button, "#373737"},
+                                {QPalette::ButtonText, "#eeeeec"}, {QPalette::Highlight, "#15539e"}})
+        p.setColor(role, QColor(colour));
+    return p;
+}
+
+const QStringList windowNames = {"main", "options", "scores", "about", "howto", "moreinfo"};
+
+// The kinds of control a platform theme gives fonts of their own.
+const char *const themedKinds[] = {"QPushButton", "QRadioButton", "QLabel", "QGroupBox", "QAbstractItemView",
+                                   "QLineEdit", "QPlainTextEdit", "QMenuBar"};
+
+} // namespace
+
+class TestWindowLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
+    void textsReadableOnEveryPalette_data();
+    void textsReadableOnEveryPalette();
+    void fontsStayWhenAThemeReplacesThem_data();
+    void fontsStayWhenAThemeReplacesThem();
+
+private:
+    QFont m_appFont;
+    QPalette m_appPalette;
+    bool m_themed = false;
+};
+
+void TestWindowLooks::initTestCase()
+{
+    m_appFont = QApplication::font();
+    m_appPalette = QApplication::palette();
+    // The run with a set of fonts of its own names the one it must get.
+    const QString expected = qEnvironmentVariable("SPELLART_EXPECTED_SANS");
+    if (!expected.isEmpty())
+        QCOMPARE(QFontInfo(ClassicFonts::sansSerif()).family(), expected);
+    qInfo("sans-serif: %s", qPrintable(QFontInfo(ClassicFonts::sansSerif()).family()));
+}
+
+void TestWindowLooks::cleanup()
+{
+    QApplication::setPalette(m_appPalette);
+    if (m_themed) {
+        QApplication::setFont(m_appFont);
+        for (const char *kind : themedKinds)
+            QApplication::setFont(m_appFont, kind);
+        m_themed = false;
+    }
+}
+
+void TestWindowLooks::captionsShowWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : windowNames)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestWindowLooks::captionsShowWhole()
+{
+    QFETCH(QString, name);
+    const auto w = makeWindow(name);
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window.get()));
+    if (name == QLatin1String("howto") || name == QLatin1String("moreinfo"))
+        checkTextBoxLines(w->window.get());
+    else
+        checkCaptions(w->window.get());
+}
+
+void TestWindowLooks::textsReadableOnEveryPalette_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPalette>("palette");
+    const QList<QPair<const char *, QPalette>> palettes = {
+        {"light", QApplication::style()->standardPalette()},
+        {"qt6ct darker", darkerPalette()},
+        {"Adwaita-dark", adwaitaDarkPalette()},
+    };
+    for (const auto &[paletteName, palette] : palettes)
+        for (const QString &name : windowNames)
+            QTest::addRow("%s, %s", qPrintable(name), paletteName) << name << palette;
+}
+
+void TestWindowLooks::textsReadableOnEveryPalette()
+{
+    QFETCH(QString, name);
+    QFETCH(QPalette, palette);
+    const auto w = makeWindow(name);
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window.get()));
+    // As a theme does it: after the windows exist.
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    const QImage shot = w->window->grab().toImage();
+    const QList<QPair<QString, QRect>> areas = textAreas(w->window.get());
+    QVERIFY(!areas.isEmpty());
+    QStringList figures;
+    double lowest = 100;
+    for (const auto &[control, area] : areas) {
+        const double ratio = renderedContrast(shot, area);
+        lowest = std::min(lowest, ratio);
+        figures << QStringLiteral("%1 %2").arg(control).arg(ratio, 0, 'f', 2);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(control).arg(ratio, 0, 'f', 2)));
+    }
+    qInfo("lowest %.2f:1; %s", lowest, qPrintable(figures.join(QStringLiteral(", "))));
+}
+
+void TestWindowLooks::fontsStayWhenAThemeReplacesThem_data()
+{
+    captionsShowWhole_data();
+}
+
+void TestWindowLooks::fontsStayWhenAThemeReplacesThem()
+{
+    QFETCH(QString, name);
+    const auto w = makeWindow(name);
+    w->window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w->window.get()));
+    // A theme's font, larger than the designs', for the application and for
+    // each kind of control, as a platform theme sets them after start-up.
+    const QFont theme(QStringLiteral("DejaVu Serif"), 12);
+    m_themed = true;
+    QApplication::setFont(theme);
+    for (const char *kind : themedKinds)
+        QApplication::setFont(theme, kind);
+    QCoreApplication::processEvents();
+    if (name == QLatin1String("howto") || name == QLatin1String("moreinfo"))
+        checkTextBoxLines(w->window.get());
+    else
+        checkCaptions(w->window.get());
+    // The main window's menu bar keeps the height the window was sized for.
+    if (auto *main = qobject_cast<QMainWindow *>(w->window.get())) {
+        QCOMPARE(main->centralWidget()->size(), QSize(511, 256));
+        QCOMPARE(main->menuBar()->height() + 256, main->height());
+    }
+}
+
+QTEST_MAIN(TestWindowLooks)
+#include "tst_windowlooks.moc"
