@@ -234,7 +234,8 @@ void MainWindow::buildControls()
     m_words->viewport()->installEventFilter(this);
     m_words->installEventFilter(this);
     m_words->setAccessibleName(QStringLiteral("Formed words"));
-    m_words->setAccessibleDescription(QStringLiteral("Double-click a word, or select it and press Delete, to remove it"));
+    m_words->setAccessibleDescription(
+        QStringLiteral("Double-click a word, or select it and press Delete, to remove it"));
     // The selected row, not the current one: Qt makes a row current without
     // selecting it (on focus, after a removal), and the player chose nothing.
     connect(m_words, &QListWidget::itemSelectionChanged, this,

@@ -245,11 +245,13 @@ void TestScreenReader::arrowKeys_data()
     const int up = Qt::Key_Up, down = Qt::Key_Down, left = Qt::Key_Left, right = Qt::Key_Right;
     QTest::newRow("from Enter Word to the first cell, then about")
         << QList<int>{} << QList<int>{up, right, down, down, down, left} << QList<int>{0, 1, 6, 11, 16, 15};
-    QTest::newRow("edges hold, no wrap") << QList<int>{} << QList<int>{down, left, up, right, right, right, right, right}
-                                         << QList<int>{0, 0, 0, 1, 2, 3, 4, 4};
+    QTest::newRow("edges hold, no wrap")
+        << QList<int>{} << QList<int>{down, left, up, right, right, right, right, right}
+        << QList<int>{0, 0, 0, 1, 2, 3, 4, 4};
     QTest::newRow("back to the last letter's side, over used cells")
         << QList<int>{6, 7} << QList<int>{right, left, left, left} << QList<int>{8, 5, 5, 5};
-    QTest::newRow("a used cell is stepped over") << QList<int>{7} << QList<int>{up, down, down} << QList<int>{2, 12, 17};
+    QTest::newRow("a used cell is stepped over")
+        << QList<int>{7} << QList<int>{up, down, down} << QList<int>{2, 12, 17};
 }
 
 void TestScreenReader::arrowKeys()
