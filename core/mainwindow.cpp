@@ -520,7 +520,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (!m_game.DemoMode && boardKey(key, -1))
                 return true;
         } else if (watched == m_words) {
-            if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 const int row = selectedWordRow();
                 if (row >= 0) {
                     m_game.lst_words.ListIndex = row;
