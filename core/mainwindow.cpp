@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/mainlayout.h"
 #include "platform/classicfonts.h"
+#include "platform/commandbutton.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -50,13 +51,13 @@ void setDescription(QWidget *w, const QString &description)
         w->setAccessibleDescription(description);
 }
 
-// Enter Word: a key on it belongs to the demo first; Enter presses it, as the
-// space bar does, so a word can be entered without the mouse.
-class EnterButton : public QPushButton
+// Enter Word: a key on it belongs to the demo first; otherwise Enter presses
+// it, as the space bar does, so a word can be entered without the mouse.
+class EnterButton : public CommandButton
 {
 public:
     EnterButton(Game &game, const QString &text, QWidget *parent)
-        : QPushButton(text, parent)
+        : CommandButton(text, parent)
         , m_game(game)
     {
     }
@@ -70,14 +71,7 @@ protected:
             e->accept();
             return;
         }
-        // The keypad's Enter comes with the keypad modifier.
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            e->accept();
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(e);
+        CommandButton::keyPressEvent(e);
     }
 
 private:
@@ -184,7 +178,7 @@ void MainWindow::buildControls()
     const QFont cellFont = ClassicFonts::terminal(9);
 
     for (int i = 0; i < 20; ++i) {
-        auto *cell = new QPushButton(m_client);
+        auto *cell = new CommandButton(QString(), m_client);
         cell->setObjectName(QStringLiteral("cmd_Letter(%1)").arg(i));
         cell->setGeometry(MainLayout::letterCell(i));
         cell->setFont(cellFont);
@@ -219,7 +213,7 @@ void MainWindow::buildControls()
     m_enter->installEventFilter(this);
     connect(m_enter, &QPushButton::clicked, this, [this] { m_game.cmd_enter_Click(); });
 
-    m_clear = new QPushButton(QStringLiteral("Clear"), m_client);
+    m_clear = new CommandButton(QStringLiteral("Clear"), m_client);
     m_clear->setObjectName(QStringLiteral("cmd_clear"));
     m_clear->setGeometry(MainLayout::cmd_clear);
     m_clear->setAutoDefault(false);

@@ -27,6 +27,8 @@ private slots:
     void hiderInFrontOfTimerBar();
     void focusStaysOnEnterWord();
     void keysOnEnterWord();
+    void enterPressesFocusedCellsAndClear_data();
+    void enterPressesFocusedCellsAndClear();
     void keyEndsTheDemo();
     void doubleClickStrikesOnlyTheSelectedWord();
     void rendersTheGame();
@@ -188,6 +190,37 @@ void TestMainWindow::keysOnEnterWord()
     QTRY_VERIFY(enter->hasFocus());
     QTest::keyClick(enter, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f->game->lst_words.items, (QStringList{"FGH", "KLM"}));
+}
+
+void TestMainWindow::enterPressesFocusedCellsAndClear_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+}
+
+// Every command button of the window, not Enter Word alone.
+void TestMainWindow::enterPressesFocusedCellsAndClear()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    f->game->mnu_NewGame_Click();
+    f->alphabetBoard();
+    processRender();
+    auto *cell = child<QPushButton>("cmd_Letter(7)");
+    cell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell, Qt::Key(key), modifiers);
+    QCOMPARE(f->game->txt_word, QStringLiteral("H"));
+    QTRY_VERIFY(child<QPushButton>("cmd_enter")->hasFocus());
+
+    auto *clear = child<QPushButton>("cmd_clear");
+    clear->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(clear, Qt::Key(key), modifiers);
+    QCOMPARE(f->game->txt_word, QString());
+    QCOMPARE(f->game->LastLetter, -1.0f);
+    QCOMPARE(f->rt.beeps, 0);
 }
 
 void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
