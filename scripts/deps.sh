@@ -8,6 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
   sound-theme-freedesktop fonts-dejavu-core fonts-liberation2
   xvfb xauth appstream desktop-file-utils dpkg-dev file
+  qt6-wayland      # Qt's Wayland platform, for the desktop session test
+  weston           # a headless Wayland compositor for that test
 )
 if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then
   read -r -a extra <<<"$SPELLART_DEPS_EXTRA"
