@@ -10,6 +10,7 @@ packages=(
   xvfb xauth appstream desktop-file-utils dpkg-dev file
   qt6-wayland      # Qt's Wayland platform, for the desktop session test
   weston           # a headless Wayland compositor for that test
+  lintian          # Debian's checks of the package, in the package test
 )
 if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then
   read -r -a extra <<<"$SPELLART_DEPS_EXTRA"

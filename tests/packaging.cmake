@@ -25,6 +25,7 @@ add_test(NAME packaging_install
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
 
 find_program(DPKG_DEB dpkg-deb)
+find_program(LINTIAN lintian)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_DEB AND DPKG_SHLIBDEPS)
   add_test(NAME packaging_deb
@@ -35,6 +36,8 @@ if(DPKG_DEB AND DPKG_SHLIBDEPS)
              -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-deb
              -DVERSION=${PROJECT_VERSION}
              "-DICON_SIZES=${SPELLART_ICON_SIZES}"
+             -DLINTIAN=${LINTIAN}
+             -DSOUND=${SPELLART_SOUND}
              -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkdeb.cmake)
   # Both install the same build tree; keep them apart.
   set_tests_properties(packaging_deb PROPERTIES RESOURCE_LOCK spellart_install TIMEOUT 300)

@@ -13,24 +13,18 @@ if(NOT result EQUAL 0)
 endif()
 
 set(id org.example.Spellart)
-if(NOT EXISTS ${prefix}/bin/spellart OR IS_DIRECTORY ${prefix}/bin/spellart)
-  message(FATAL_ERROR "bin/spellart not installed")
-endif()
-file(READ ${prefix}/bin/spellart magic LIMIT 4 HEX)
-if(NOT magic STREQUAL "7f454c46")
-  message(FATAL_ERROR "bin/spellart is not a program")
-endif()
+check_game_files(${prefix} ${VERSION})
 
 set(desktop ${prefix}/share/applications/${id}.desktop)
 set(metainfo ${prefix}/share/metainfo/${id}.metainfo.xml)
-foreach(f IN ITEMS ${desktop} ${metainfo} ${prefix}/share/doc/spellart/copyright)
+foreach(f IN ITEMS ${desktop} ${metainfo})
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
 
 check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
-check_desktop_entry(${desktop} ${id} ${prefix}/bin)
+check_desktop_entry(${desktop} ${id} "")
 check_metainfo(${metainfo} ${id} ${VERSION})
 # appstreamcli also checks that the metainfo, the desktop entry and the icons
 # fit together where they were installed.
