@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +68,7 @@ private:
 MainWindow::MainWindow(Game &game, QWidget *parent)
     : QMainWindow(parent)
     , m_game(game)
-    , m_letterCursor(letterCursor())
+    , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
@@ -104,12 +105,19 @@ QIcon MainWindow::programIcon()
     return icon;
 }
 
-QCursor MainWindow::letterCursor()
+QCursor MainWindow::letterCursor(qreal devicePixelRatio)
 {
-    const QPixmap pixmap(QStringLiteral(":/spellart/cursors/letter.png"));
+    // The 2x drawing from 1.5x up: sharp, and as large as the rest of the window.
+    const int scale = devicePixelRatio >= 1.5 ? 2 : 1;
+    QPixmap pixmap(scale == 2 ? QStringLiteral(":/spellart/cursors/letter@2x.png")
+                              : QStringLiteral(":/spellart/cursors/letter.png"));
     if (pixmap.isNull())
         return QCursor(Qt::PointingHandCursor);
-    return QCursor(pixmap, 6, 30); // the pen's tip
+    pixmap.setDevicePixelRatio(scale);
+    // The pen's tip. Qt takes a hot spot in device-independent pixels, but its
+    // X11 platform hands it to the server as pixels of the image.
+    const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+    return QCursor(pixmap, 6 * hotSpotScale, 30 * hotSpotScale);
 }
 
 void MainWindow::buildMenus()

@@ -1,6 +1,6 @@
 // Draws the program's icon (a pencil drawing a looped line) in every size and
-// the letter cursor (a white-gloved hand holding a yellow pen). Run it after a
-// change of design: drawart <resources folder>.
+// the letter cursor (a white-gloved hand holding a yellow pen) at 1x and 2x.
+// Run it after a change of design: drawart <resources folder>.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -73,13 +73,15 @@ QImage icon(int size)
     return image;
 }
 
-// The letter cursor, 32 x 32, the pen's tip at (6, 30).
-QImage cursor()
+// The letter cursor, 32 x 32 at scale 1 (64 x 64 at scale 2, for screens
+// of twice the density), the pen's tip at (6, 30) times the scale.
+QImage cursor(int scale)
 {
-    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage image(32 * scale, 32 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const QPen black(Qt::black, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // The pen, from its tip at the lower left up through the hand.
@@ -144,6 +146,7 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok = icon(size).save(dir + QStringLiteral("/icons/spellart-%1.png").arg(size)) && ok;
-    ok = cursor().save(dir + QStringLiteral("/cursors/letter.png")) && ok;
+    ok = cursor(1).save(dir + QStringLiteral("/cursors/letter.png")) && ok;
+    ok = cursor(2).save(dir + QStringLiteral("/cursors/letter@2x.png")) && ok;
     return ok ? 0 : 1;
 }
