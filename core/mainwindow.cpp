@@ -74,7 +74,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
     // The program's icon, set on the application, serves every window; a
-    // second copy would decode every size again.
+    // second copy would draw every size again.
     if (QGuiApplication::windowIcon().isNull())
         setWindowIcon(programIcon());
     // A fixed dialog frame: a close box, no minimize or maximize box.
