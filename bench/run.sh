@@ -3,8 +3,11 @@
 # window of the same kind (bench/minimal), then measures both, alternating, on
 # a virtual X server and prints the figures and their ratios:
 #   start-up  from the fork of the process until the X server maps its main
-#             window (seen from outside by watching the root window's events)
-#   memory    peak resident set (VmHWM) at the end of the run
+#             window (seen from outside by watching the root window's events),
+#             and the CPU the process has used by then (on-CPU time of all its
+#             threads from /proc/PID/task/*/schedstat, read on the map event)
+#   memory    peak resident set (VmHWM) on the map event, before any dialog
+#             and at the end of the run
 #   idle CPU  CPU time over the idle seconds: utime+stime from /proc/PID/stat
 #             (10 ms steps) and, finer, the on-CPU nanoseconds of all threads
 #             from /proc/PID/task/*/schedstat; Spellart is measured inside a
@@ -109,9 +112,10 @@ hwm_kb() {
   awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
 }
 
-# run_one NAME PROGRAM: one run; prints "start-up-ms peak-KiB cpu-ms sched-ms".
+# run_one NAME PROGRAM: one run; prints
+# "start-up-ms map-cpu-ms map-peak-KiB peak-KiB cpu-ms sched-ms".
 run_one() {
-  local name=$1 program=$2 dir t0 startup cpu0 cpu1 sched0 sched1 peak
+  local name=$1 program=$2 dir t0 startup mapcpu mappeak cpu0 cpu1 sched0 sched1 peak
   dir=$(mktemp -d "$work/$name.XXXX")
   drain
   t0=$EPOCHREALTIME
@@ -122,6 +126,8 @@ run_one() {
   else
     wait_mapped '^Minimal$' 30
   fi
+  mapcpu=$(awk -v us="$(sched_us "$pid")" 'BEGIN { printf "%.1f", us / 1000 }')
+  mappeak=$(hwm_kb "$pid")
   startup=$(awk -v a="$t0" -v b="$ev_time" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
   if [ "$name" = spellart ]; then
     # The demo ends with the welcome message; Return answers it and the
@@ -143,7 +149,7 @@ run_one() {
   kill -TERM "$pid"
   wait "$pid" || true
   pid=
-  echo "$startup $peak $((cpu1 - cpu0)) $(awk -v a="$sched0" -v b="$sched1" 'BEGIN { printf "%.1f", (b - a) / 1000 }')"
+  echo "$startup $mapcpu $mappeak $peak $((cpu1 - cpu0)) $(awk -v a="$sched0" -v b="$sched1" 'BEGIN { printf "%.1f", (b - a) / 1000 }')"
 }
 
 median() {
@@ -157,16 +163,16 @@ run_one minimal "$minimal_bin" >/dev/null
 run_one spellart "$spellart_bin" >/dev/null
 
 declare -A results
-format='%-9s %12s %13s %13s %15s\n'
-printf "%-4s $format" run program start-up/ms peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
+format='%-9s %12s %11s %13s %13s %12s %13s\n'
+printf "%-4s $format" run program start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
 echo "     (CPU over ${idle} idle seconds)"
 for ((i = 1; i <= runs; i++)); do
   for name in minimal spellart; do
     bin=${name}_bin
     line=$(run_one "$name" "${!bin}")
     results[$name]+="$line"$'\n'
-    read -r s m c d <<<"$line"
-    printf "%-4s $format" "$i" "$name" "$s" "$m" "$c" "$d"
+    read -r s u r m c d <<<"$line"
+    printf "%-4s $format" "$i" "$name" "$s" "$u" "$r" "$m" "$c" "$d"
   done
 done
 
@@ -174,10 +180,11 @@ column_median() {
   printf '%s' "${results[$1]}" | awk -v c="$2" 'NF { print $c }' | median
 }
 echo
-printf "%-4s $format" "" median start-up/ms peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
+printf "%-4s $format" "" median start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
 for name in minimal spellart; do
   printf "%-4s $format" "" "$name" "$(column_median "$name" 1)" "$(column_median "$name" 2)" \
-    "$(column_median "$name" 3)" "$(column_median "$name" 4)"
+    "$(column_median "$name" 3)" "$(column_median "$name" 4)" "$(column_median "$name" 5)" \
+    "$(column_median "$name" 6)"
 done
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'
@@ -186,5 +193,7 @@ printf "%-4s $format" "" ratio \
   "$(ratio "$(column_median spellart 1)" "$(column_median minimal 1)")" \
   "$(ratio "$(column_median spellart 2)" "$(column_median minimal 2)")" \
   "$(ratio "$(column_median spellart 3)" "$(column_median minimal 3)")" \
-  "$(ratio "$(column_median spellart 4)" "$(column_median minimal 4)")"
-echo "(ratio = Spellart / minimal; aims: start-up and memory at most 1.15, idle CPU at most 1.00)"
+  "$(ratio "$(column_median spellart 4)" "$(column_median minimal 4)")" \
+  "$(ratio "$(column_median spellart 5)" "$(column_median minimal 5)")" \
+  "$(ratio "$(column_median spellart 6)" "$(column_median minimal 6)")"
+echo "(ratio = Spellart / minimal; aims: CPU to the first map at most 1.10, memory at the map at most 1.05, idle CPU at most 1.00)"

@@ -2,6 +2,8 @@
 #include "core/game.h"
 #include "core/mainwindow.h"
 #include "platform/classicfonts.h"
+#include "platform/fixedsizeguard.h"
+#include "platform/platformchoice.h"
 #include "platform/qtruntime.h"
 #include "platform/terminationsignals.h"
 
@@ -10,7 +12,9 @@
 
 int main(int argc, char *argv[])
 {
+    PlatformChoice::apply();
     QApplication app(argc, argv);
+    FixedSizeGuard fixedSizes;
     QApplication::setApplicationName(QStringLiteral("spellart"));
     QApplication::setApplicationVersion(QStringLiteral(SPELLART_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Spellart"));

@@ -7,9 +7,11 @@
 #include "core/mainlayout.h"
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
+#include "resources/artwork/artwork.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,11 +85,14 @@ private:
 MainWindow::MainWindow(Game &game, QWidget *parent)
     : QMainWindow(parent)
     , m_game(game)
-    , m_letterCursor(letterCursor())
+    , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
-    setWindowIcon(programIcon());
+    // The program's icon, set on the application, serves every window; a
+    // second copy would draw every size again.
+    if (QGuiApplication::windowIcon().isNull())
+        setWindowIcon(programIcon());
     // A fixed dialog frame: a close box, no minimize or maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
@@ -119,18 +124,25 @@ MainWindow::~MainWindow() = default;
 
 QIcon MainWindow::programIcon()
 {
+    // Drawn, not decoded from files: reading images costs more at start-up.
+    // On X11 every size goes to the server with each window; title bars and
+    // window lists stop at 64 pixels, and launchers take the installed icons.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/spellart/icons/spellart-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(Artwork::icon(size)));
     return icon;
 }
 
-QCursor MainWindow::letterCursor()
+QCursor MainWindow::letterCursor(qreal devicePixelRatio)
 {
-    const QPixmap pixmap(QStringLiteral(":/spellart/cursors/letter.png"));
-    if (pixmap.isNull())
-        return QCursor(Qt::PointingHandCursor);
-    return QCursor(pixmap, 6, 30); // the pen's tip
+    // The 2x drawing from 1.5x up: sharp, and as large as the rest of the window.
+    const int scale = devicePixelRatio >= 1.5 ? 2 : 1;
+    QPixmap pixmap = QPixmap::fromImage(Artwork::letterCursor(scale));
+    pixmap.setDevicePixelRatio(scale);
+    // The pen's tip. Qt takes a hot spot in device-independent pixels, but its
+    // X11 platform hands it to the server as pixels of the image.
+    const int hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? scale : 1;
+    return QCursor(pixmap, Artwork::TipX * hotSpotScale, Artwork::TipY * hotSpotScale);
 }
 
 void MainWindow::buildMenus()

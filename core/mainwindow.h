@@ -30,7 +30,8 @@ public:
     static QIcon programIcon();
     // The time left in words, as a screen reader says it: "2 minutes 35 seconds left".
     static QString timeLeftText(int seconds);
-    static QCursor letterCursor();
+    // The letter cursor drawn for a screen of this device pixel ratio.
+    static QCursor letterCursor(qreal devicePixelRatio);
     // A word letter by letter, so that a screen reader spells it: "H P A".
     static QString spelled(const QString &word);
 

@@ -28,10 +28,40 @@
 #include <utility>
 
 #ifdef SPELLART_HAVE_CANBERRA
+#include <QLibrary>
+
 #include <canberra.h>
 #endif
 
 namespace {
+
+#ifdef SPELLART_HAVE_CANBERRA
+// libcanberra is opened at the first beep, not with the program: it and the
+// sound libraries it pulls in would add a tenth to the start-up.
+struct Canberra
+{
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+
+    static const Canberra &library()
+    {
+        static const Canberra loaded = [] {
+            Canberra c;
+            QLibrary library(QStringLiteral("canberra"), 0);
+            if (library.load()) {
+                c.create = reinterpret_cast<decltype(c.create)>(library.resolve("ca_context_create"));
+                c.play = reinterpret_cast<decltype(c.play)>(library.resolve("ca_context_play"));
+                c.destroy = reinterpret_cast<decltype(c.destroy)>(library.resolve("ca_context_destroy"));
+            }
+            if (!c.create || !c.play || !c.destroy)
+                return Canberra();
+            return c;
+        }();
+        return loaded;
+    }
+};
+#endif
 
 class QtTimer : public Timer
 {
@@ -147,7 +177,7 @@ QtRuntime::~QtRuntime()
     delete m_gameOptions.data();
 #ifdef SPELLART_HAVE_CANBERRA
     if (m_canberra)
-        ca_context_destroy(static_cast<ca_context *>(m_canberra));
+        Canberra::library().destroy(static_cast<ca_context *>(m_canberra));
 #endif
 }
 
@@ -172,15 +202,16 @@ bool QtRuntime::playBell()
         // Nothing can be heard on the offscreen or minimal platforms.
         const QString platform = QGuiApplication::platformName();
         if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+            const Canberra &canberra = Canberra::library();
             ca_context *context = nullptr;
-            if (ca_context_create(&context) == CA_SUCCESS)
+            if (canberra.create && canberra.create(&context) == CA_SUCCESS)
                 m_canberra = context;
         }
     }
     if (!m_canberra)
         return false;
-    return ca_context_play(static_cast<ca_context *>(m_canberra), 0, CA_PROP_EVENT_ID, "bell-window-system",
-                           CA_PROP_EVENT_DESCRIPTION, "Refused", nullptr)
+    return Canberra::library().play(static_cast<ca_context *>(m_canberra), 0, CA_PROP_EVENT_ID,
+                                    "bell-window-system", CA_PROP_EVENT_DESCRIPTION, "Refused", nullptr)
         == CA_SUCCESS;
 #else
     return false;

@@ -8,7 +8,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
   sound-theme-freedesktop fonts-dejavu-core fonts-liberation2
   xvfb xauth appstream desktop-file-utils dpkg-dev file
-  faketime # speeds up the clock for the end-to-end test of a whole round
+  faketime         # speeds up the clock for the end-to-end test of a whole round
+  qt6-wayland      # Qt's Wayland platform, for the desktop session test
+  weston           # a headless Wayland compositor for that test
+  lintian          # Debian's checks of the package, in the package test
 )
 if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then
   read -r -a extra <<<"$SPELLART_DEPS_EXTRA"

@@ -9,3 +9,12 @@ add_dependencies(tst_endtoend spellart spellartdriver)
 target_compile_definitions(tst_endtoend PRIVATE
   SPELLART_PROGRAM="$<TARGET_FILE:spellart>"
   SPELLART_DRIVER_PLUGINS="${CMAKE_CURRENT_BINARY_DIR}/plugins")
+
+# Desktop sessions: a headless weston, with and without an X server beside it.
+find_program(WESTON weston)
+spellart_add_test(tst_desktopsession SOURCES tst_desktopsession.cpp LIBS spellart_ui)
+add_dependencies(tst_desktopsession spellart spellartdriver)
+target_compile_definitions(tst_desktopsession PRIVATE
+  SPELLART_PROGRAM="$<TARGET_FILE:spellart>"
+  SPELLART_DRIVER_PLUGINS="${CMAKE_CURRENT_BINARY_DIR}/plugins"
+  SPELLART_WESTON="$<$<BOOL:${WESTON}>:${WESTON}>")

@@ -22,9 +22,17 @@ add_test(NAME packaging_install
            -DVERSION=${PROJECT_VERSION}
            "-DICON_SIZES=${SPELLART_ICON_SIZES}"
            -DAPPSTREAMCLI=${APPSTREAMCLI}
+           -DSCREENSHOT=${spellart_packaging}/screenshot.png
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
 
 find_program(DPKG_DEB dpkg-deb)
+find_program(LINTIAN lintian)
+# Lintian judges a package for release: built optimised and hardened, which
+# a debug or sanitizer build is not.
+set(spellart_lintian)
+if(LINTIAN AND NOT SPELLART_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+  set(spellart_lintian ${LINTIAN})
+endif()
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_DEB AND DPKG_SHLIBDEPS)
   add_test(NAME packaging_deb
@@ -35,6 +43,8 @@ if(DPKG_DEB AND DPKG_SHLIBDEPS)
              -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-deb
              -DVERSION=${PROJECT_VERSION}
              "-DICON_SIZES=${SPELLART_ICON_SIZES}"
+             -DLINTIAN=${spellart_lintian}
+             -DSOUND=${SPELLART_SOUND}
              -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkdeb.cmake)
   # Both install the same build tree; keep them apart.
   set_tests_properties(packaging_deb PROPERTIES RESOURCE_LOCK spellart_install TIMEOUT 300)

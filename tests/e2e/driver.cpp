@@ -16,10 +16,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,10 @@ public:
             scriptSignalInNameBox();
         else if (mode == QLatin1String("earlysignal"))
             qApp->installEventFilter(this);
+        else if (mode == QLatin1String("session"))
+            scriptSession(false);
+        else if (mode == QLatin1String("titlebar"))
+            scriptSession(true);
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
@@ -80,13 +86,14 @@ private:
 
     void then(std::function<bool()> ready, std::function<void()> act) { m_steps.push_back({ready, act}); }
 
-    static QWidget *mainWindow()
+    static QWidget *window(const char *name)
     {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frm_main") && w->isVisible())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
                 return w;
         return nullptr;
     }
+    static QWidget *mainWindow() { return window("frm_main"); }
     template<typename T>
     static T *control(const char *name)
     {
@@ -263,6 +270,81 @@ private:
             log(QStringLiteral("still running"));
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    // What the buttons of the title bar that Qt draws on Wayland do to a window.
+    enum class TitleButton { Maximize, Minimize };
+    static void press(QWidget *widget, TitleButton button)
+    {
+        QWindow *window = widget->windowHandle();
+        if (button == TitleButton::Maximize)
+            window->setWindowStates(window->windowStates() ^ Qt::WindowMaximized);
+        else
+            window->setWindowState(Qt::WindowMinimized);
+    }
+    static bool isFixed(const QWindow *window) { return window->minimumSize() == window->maximumSize(); }
+    // Presses each button in turn and, once the window has settled, reports
+    // whether it kept its fixed size, was maximized, or took another size.
+    void pressAll(std::function<QWidget *()> find, QList<TitleButton> buttons, const QString &name)
+    {
+        for (TitleButton button : buttons) {
+            auto pressedAt = std::make_shared<qint64>(0);
+            then([find] { return find(); }, [this, find, button, pressedAt] {
+                *pressedAt = m_clock.elapsed();
+                press(find(), button);
+            });
+            then([this, find, pressedAt] {
+                QWidget *w = find();
+                const qint64 since = m_clock.elapsed() - *pressedAt;
+                if (since > 5000 || !w)
+                    return true;
+                const QWindow *window = w->windowHandle();
+                return since > 400
+                    && (!isFixed(window)
+                        || (!(window->windowStates() & Qt::WindowMaximized) && window->size() == window->maximumSize()));
+            }, [this, find, button, name] {
+                QWidget *w = find();
+                const QWindow *window = w ? w->windowHandle() : nullptr;
+                QString state = QStringLiteral("gone");
+                if (window && (window->windowStates() & Qt::WindowMaximized))
+                    state = QStringLiteral("maximized");
+                else if (window)
+                    state = isFixed(window) && window->size() == window->maximumSize() ? QStringLiteral("fixed size")
+                                                                                         : QStringLiteral("resized");
+                log(QStringLiteral("%1 %2: %3")
+                        .arg(name, button == TitleButton::Maximize ? QStringLiteral("maximize") : QStringLiteral("minimize"),
+                             state));
+            });
+        }
+    }
+
+    // Names the platform, then waits for the signal with the welcome message
+    // open, as the signal test does; with the title bar, presses its buttons
+    // on a window of each kind instead (the main window, a message box, a
+    // dialog) and waits in the round that the options start.
+    void scriptSession(bool titleBar)
+    {
+        then([] { return mainWindow(); },
+             [this] { log(QStringLiteral("platform: ") + QGuiApplication::platformName()); });
+        if (titleBar) {
+            const QList<TitleButton> twice{TitleButton::Maximize, TitleButton::Maximize, TitleButton::Minimize};
+            pressAll([] { return mainWindow(); }, twice, QStringLiteral("main window"));
+            then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+            pressAll([] { return messageBox("Welcome!"); }, twice, QStringLiteral("message box"));
+            then([] { return messageBox("Welcome!"); },
+                 [] { QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton); });
+            then([] { return !QApplication::activeModalWidget(); }, [] { trigger("mnu_options"); });
+            const auto options = [] { return window("frm_GameOptions"); };
+            pressAll(options, {TitleButton::Maximize, TitleButton::Minimize}, QStringLiteral("options"));
+            then(options, [options] {
+                QTest::mouseClick(options()->findChild<QPushButton *>(QStringLiteral("cmd_StartNewGame")),
+                                  Qt::LeftButton);
+            });
+            then([] { return !QApplication::activeModalWidget(); }, [this] { log(QStringLiteral("ready")); });
+        } else {
+            then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+            then([] { return messageBox("Welcome!"); }, [this] { log(QStringLiteral("ready")); });
+        }
     }
 
     QList<Step> m_steps;

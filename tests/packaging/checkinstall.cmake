@@ -1,7 +1,7 @@
 # Installs the build tree into a scratch prefix and checks that a desktop finds
 # everything it needs: the program, its menu entry, its metainfo and its icons.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
-#         [-DAPPSTREAMCLI=...] -P checkinstall.cmake
+#         -DSCREENSHOT=.../screenshot.png [-DAPPSTREAMCLI=...] -P checkinstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -13,25 +13,20 @@ if(NOT result EQUAL 0)
 endif()
 
 set(id org.example.Spellart)
-if(NOT EXISTS ${prefix}/bin/spellart OR IS_DIRECTORY ${prefix}/bin/spellart)
-  message(FATAL_ERROR "bin/spellart not installed")
-endif()
-file(READ ${prefix}/bin/spellart magic LIMIT 4 HEX)
-if(NOT magic STREQUAL "7f454c46")
-  message(FATAL_ERROR "bin/spellart is not a program")
-endif()
+check_game_files(${prefix} ${VERSION})
 
 set(desktop ${prefix}/share/applications/${id}.desktop)
 set(metainfo ${prefix}/share/metainfo/${id}.metainfo.xml)
-foreach(f IN ITEMS ${desktop} ${metainfo} ${prefix}/share/doc/spellart/copyright)
+foreach(f IN ITEMS ${desktop} ${metainfo})
   if(NOT EXISTS ${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
 
 check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
-check_desktop_entry(${desktop} ${id} ${prefix}/bin)
+check_desktop_entry(${desktop} ${id} "")
 check_metainfo(${metainfo} ${id} ${VERSION})
+check_screenshot(${metainfo} ${SCREENSHOT})
 # appstreamcli also checks that the metainfo, the desktop entry and the icons
 # fit together where they were installed.
 if(APPSTREAMCLI)
