@@ -186,15 +186,7 @@ private:
         });
         then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
         then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
-            QString word;
-            for (const char *cell : {"cmd_Letter(5)", "cmd_Letter(6)", "cmd_Letter(7)", "cmd_Letter(8)"}) {
-                auto *button = control<QPushButton>(cell);
-                word += button->text();
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-            if (QWidget *focus = QApplication::focusWidget())
-                QTest::keyClick(focus, Qt::Key_Space);
-            log(QStringLiteral("formed: ") + word);
+            enterWord({"cmd_Letter(5)", "cmd_Letter(6)", "cmd_Letter(7)", "cmd_Letter(8)"});
             logState();
         });
         then([] { return nameBox("Please Enter Your Name"); }, [this] {
@@ -217,6 +209,20 @@ private:
             window->close();
         });
         then([] { return !QApplication::activeModalWidget(); }, [] { trigger("mnu_exit"); });
+    }
+    // Clicks the cells, enters the word with the space bar on the focused
+    // Enter Word, and logs it.
+    void enterWord(std::initializer_list<const char *> cells)
+    {
+        QString word;
+        for (const char *cell : cells) {
+            auto *button = control<QPushButton>(cell);
+            word += button->text();
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Space);
+        log(QStringLiteral("formed: ") + word);
     }
     static QWidget *modal(const char *title)
     {
@@ -241,17 +247,8 @@ private:
         then([] { return messageBox("Welcome!"); },
              [] { QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton); });
         then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
-        then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
-            QString word;
-            for (const char *cell : {"cmd_Letter(0)", "cmd_Letter(1)", "cmd_Letter(2)"}) {
-                auto *button = control<QPushButton>(cell);
-                word += button->text();
-                QTest::mouseClick(button, Qt::LeftButton);
-            }
-            if (QWidget *focus = QApplication::focusWidget())
-                QTest::keyClick(focus, Qt::Key_Space);
-            log(QStringLiteral("formed: ") + word);
-        });
+        then([] { return QApplication::activeWindow() == mainWindow(); },
+             [this] { enterWord({"cmd_Letter(0)", "cmd_Letter(1)", "cmd_Letter(2)"}); });
         then([] { return nameBox("Please Enter Your Name"); }, [this] {
             auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
             edit->selectAll();
