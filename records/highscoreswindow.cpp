@@ -173,6 +173,10 @@ bool HighScoresWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         activate();
+        if (!m_rowAnnounced && m_form->lst_rank.ListIndex >= 0) {
+            m_rowAnnounced = true;
+            focusSelectedRow();
+        }
     } else if (event->type() == QEvent::WindowDeactivate) {
         m_active = false;
     }
@@ -185,9 +189,22 @@ void HighScoresWindow::showEvent(QShowEvent *event)
     // Some platforms never activate a window (offscreen ones among them); the
     // showing then stands for the activation.
     activate();
-    // Opened on a new entry: the focus on its row has a screen reader read it.
     if (m_form->lst_rank.ListIndex >= 0)
-        m_lists[Rank]->setFocus(Qt::OtherFocusReason);
+        focusSelectedRow();
+}
+
+// Opened on a new entry: the focus goes to its row, so that a screen reader
+// reads it. A screen reader hears a row when it becomes current while its list
+// has the focus in the active window: it is made current afresh, selection
+// untouched, so that no click handler runs.
+void HighScoresWindow::focusSelectedRow()
+{
+    QListWidget *list = m_lists[Rank];
+    list->setFocus(Qt::OtherFocusReason);
+    QItemSelectionModel *selection = list->selectionModel();
+    const QModelIndex row = list->currentIndex();
+    selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
 }
 
 void HighScoresWindow::hideEvent(QHideEvent *event)

@@ -31,6 +31,7 @@ private:
     enum Column { Rank, Name, Score, Date, ColumnCount };
 
     void activate();
+    void focusSelectedRow();
     void fitRows();
     void render();
     // What a screen reader reads for a row of any of the lists: the whole
@@ -49,4 +50,5 @@ private:
     // Between an activation and the next deactivation or hiding; the show and
     // the activation that follows it count as one.
     bool m_active = false;
+    bool m_rowAnnounced = false;
 };
