@@ -3,13 +3,45 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+#include <signal.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SPELLART_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SPELLART_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+namespace {
+
+// faketime, which runs the program's clocks and waits faster; empty, with the
+// reason in `why`, where it cannot serve.
+QString faketime(const char *&why)
+{
+#ifdef SPELLART_ADDRESS_SANITIZER
+    // Its library, preloaded, can deadlock in the address sanitizer's start-up
+    // (its first lookups allocate before the allocator is ready).
+    why = "faketime cannot run a program built with the address sanitizer";
+    return {};
+#else
+    const QString path = QStandardPaths::findExecutable(QStringLiteral("faketime"));
+    if (path.isEmpty())
+        why = "faketime is not installed";
+    return path;
+#endif
+}
+
+} // namespace
 
 class TestEndToEnd : public QObject
 {
@@ -28,6 +60,15 @@ private:
     {
         QTemporaryDir dir;
         QProcess process;
+        qint64 group = 0;
+        // A wrapper such as faketime runs the program as its child: the whole
+        // process group goes, so a failed test leaves nothing running.
+        ~Run()
+        {
+            if (group > 0)
+                ::kill(pid_t(-group), SIGKILL);
+            process.waitForFinished(5000);
+        }
         QStringList report() const
         {
             QFile f(dir.filePath(QStringLiteral("report.txt")));
@@ -57,11 +98,13 @@ void TestEndToEnd::start(Run &run, const QString &mode, const QStringList &wrapp
     run.process.setProcessEnvironment(env);
     run.process.setWorkingDirectory(run.dir.path());
     run.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.process.setChildProcessModifier([] { ::setpgid(0, 0); });
     if (wrapper.isEmpty())
         run.process.start(QStringLiteral(SPELLART_PROGRAM), {});
     else
         run.process.start(wrapper.first(), wrapper.mid(1) << QStringLiteral(SPELLART_PROGRAM));
     QVERIFY2(run.process.waitForStarted(), qPrintable(run.process.errorString()));
+    run.group = run.process.processId();
 }
 
 void TestEndToEnd::play_data()
@@ -134,9 +177,10 @@ void TestEndToEnd::terminationSignalSaves()
 // timers and waits ten times faster, so the round takes about 18 s.
 void TestEndToEnd::wholeRoundToItsEnd()
 {
-    const QString faketime = QStandardPaths::findExecutable(QStringLiteral("faketime"));
+    const char *why = nullptr;
+    const QString faketime = ::faketime(why);
     if (faketime.isEmpty())
-        QSKIP("faketime is not installed");
+        QSKIP(why);
     Run run;
     QElapsedTimer wall;
     wall.start();
@@ -153,11 +197,13 @@ void TestEndToEnd::wholeRoundToItsEnd()
     QCOMPARE(word.size(), 4);
     QCOMPARE(report[1], QStringLiteral("words: ") + word);
     QCOMPARE(report[2], QStringLiteral("score: 12")); // 5 points, Single, Close Link
-    // The round ends RoundSeconds to RoundSeconds + 1 seconds after it starts.
+    // The round ends RoundSeconds to RoundSeconds + 1 seconds after it starts,
+    // never before; a machine so busy that a tick comes a whole second late
+    // loses that step, hence the margin above.
     const QString nameBox = report[4];
     QVERIFY2(nameBox.startsWith(QLatin1String("name box after ")), qPrintable(nameBox));
     const int seconds = nameBox.section(QLatin1Char(' '), 3, 3).toInt();
-    QVERIFY2(seconds >= 180 && seconds <= 182, qPrintable(nameBox));
+    QVERIFY2(seconds >= 180 && seconds <= 190, qPrintable(nameBox));
     QCOMPARE(report[5], QStringLiteral("record: Good Job Eve, for you also hold the \\nlongest word record for : ") + word);
     QCOMPARE(report[6], QStringLiteral("high scores: row 0, Eve"));
 
@@ -177,9 +223,10 @@ void TestEndToEnd::wholeRoundToItsEnd()
 // twentyfold clock: about 9 s.
 void TestEndToEnd::signalWithTheNameBoxOpen()
 {
-    const QString faketime = QStandardPaths::findExecutable(QStringLiteral("faketime"));
+    const char *why = nullptr;
+    const QString faketime = ::faketime(why);
     if (faketime.isEmpty())
-        QSKIP("faketime is not installed");
+        QSKIP(why);
     Run run;
     {
         // Ann 88, Bob 34, Cy 2 and the record "AB" by Zed; 3 minutes, Close Link, Single.

@@ -48,7 +48,7 @@ public:
             scriptSession(false);
         else if (mode == QLatin1String("titlebar"))
             scriptSession(true);
-        m_poll.setInterval(20);
+        m_poll.setInterval(m_pollMs);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
     }
@@ -178,7 +178,7 @@ private:
     // timeout and the times logged are in the program's own seconds.
     void scriptFullRound()
     {
-        m_timeoutMs = 600000;
+        spedUp();
         then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
         then([] { return messageBox("Welcome!"); }, [this] {
             QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton);
@@ -210,6 +210,14 @@ private:
         });
         then([] { return !QApplication::activeModalWidget(); }, [] { trigger("mnu_exit"); });
     }
+    // Under a clock sped up ten or twenty times: time out and poll by the
+    // program's seconds, which pass that much faster.
+    void spedUp()
+    {
+        m_timeoutMs = 600000;
+        m_pollMs = 200;
+    }
+
     // Clicks the cells, enters the word with the space bar on the focused
     // Enter Word, and logs it.
     void enterWord(std::initializer_list<const char *> cells)
@@ -242,7 +250,7 @@ private:
     // with a name typed in it, for the signal to arrive while its loop runs.
     void scriptSignalInNameBox()
     {
-        m_timeoutMs = 600000;
+        spedUp();
         then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
         then([] { return messageBox("Welcome!"); },
              [] { QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton); });
@@ -350,6 +358,7 @@ private:
     QTimer m_poll;
     QElapsedTimer m_clock;
     qint64 m_timeoutMs = 60000;
+    int m_pollMs = 20;
     qint64 m_roundStart = 0;
 };
 
