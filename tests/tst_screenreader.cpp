@@ -108,6 +108,14 @@ private:
         QTest::keyClick(w, k);
         render();
     }
+    // Clicks the cells, then enters the word with the space bar.
+    void enterWord(std::initializer_list<int> cells)
+    {
+        for (int c : cells)
+            QTest::mouseClick(cell(c), Qt::LeftButton);
+        QTest::keyClick(child<QPushButton>("cmd_enter"), Qt::Key_Space);
+        render();
+    }
     // A key as the player presses it: to the widget that has the focus.
     void press(Qt::Key k) { key(QApplication::focusWidget(), k); }
     int focusedCell() const
@@ -331,10 +339,7 @@ void TestScreenReader::wordBoxOutOfTabOrder()
 void TestScreenReader::deleteKeyOnlyOnASelectedRow()
 {
     startRound();
-    for (int c : {0, 1, 2})
-        QTest::mouseClick(cell(c), Qt::LeftButton);
-    QTest::keyClick(child<QPushButton>("cmd_enter"), Qt::Key_Space);
-    render();
+    enterWord({0, 1, 2});
     auto *list = child<QListWidget>("lst_words");
     list->setFocus(Qt::TabFocusReason);
     list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
@@ -377,18 +382,12 @@ void TestScreenReader::clockStepChangesOnlyTheTime()
 void TestScreenReader::newWordDoesNotMoveTheListFocus()
 {
     startRound();
-    for (int c : {0, 1, 2})
-        QTest::mouseClick(cell(c), Qt::LeftButton);
-    QTest::keyClick(child<QPushButton>("cmd_enter"), Qt::Key_Space);
-    render();
+    enterWord({0, 1, 2});
     auto *list = child<QListWidget>("lst_words");
     list->setCurrentRow(0);
     // A change of the current row is what Qt reports as a focus change.
     QSignalSpy moved(list->selectionModel(), &QItemSelectionModel::currentChanged);
-    for (int c : {5, 6, 7})
-        QTest::mouseClick(cell(c), Qt::LeftButton);
-    QTest::keyClick(child<QPushButton>("cmd_enter"), Qt::Key_Space);
-    render();
+    enterWord({5, 6, 7});
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("FGH"));
     QCOMPARE(moved.count(), 0);
