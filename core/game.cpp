@@ -47,7 +47,7 @@ void Game::TimerBar::setHeight(float v)
     Height = std::round(v);
 }
 
-Game::Game(Runtime &runtime, QString settingsPath, QObject *parent)
+Game::Game(GameRuntime &runtime, QString settingsPath, QObject *parent)
     : QObject(parent)
     , m_runtime(runtime)
     , m_settingsPath(std::move(settingsPath))
@@ -425,6 +425,9 @@ void Game::StartGame()
 
 void Game::Timer1_Timer()
 {
+    // Once the program is leaving, no tick may change what the exit saves.
+    if (m_exitRequested)
+        return;
     if (DemoMode)
         demoStep();
     clockStep();

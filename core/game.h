@@ -3,7 +3,7 @@
 // what this object holds; every outside effect goes through the Runtime.
 #pragma once
 
-#include "platform/runtime.h"
+#include "core/gameruntime.h"
 #include "records/records.h"
 
 #include <QObject>
@@ -53,7 +53,7 @@ public:
     enum class CellState { Free, MayFollow, Used, NotNext };
     Q_ENUM(CellState)
 
-    explicit Game(Runtime &runtime, QString settingsPath = QStringLiteral("spellart.ini"),
+    explicit Game(GameRuntime &runtime, QString settingsPath = QStringLiteral("spellart.ini"),
                   QObject *parent = nullptr);
     ~Game() override;
 
@@ -162,7 +162,7 @@ private:
     QString saveFailedText(const QString &reason) const;
     void exitWithoutAsking();
 
-    Runtime &m_runtime;
+    GameRuntime &m_runtime;
     QString m_settingsPath;
     std::unique_ptr<GameOptionsForm> m_options;
     bool m_changePending = false;
