@@ -156,9 +156,7 @@ private:
     void clockStep();
     void endOfDemo();
     void endOfRound();
-    void showHighScoreWindow(int entryRank);
-    void applyTopTen(int &entryRank);
-    static QString singleLine(QString name);
+    void showHighScoreWindow(int EntryRank);
     QString saveFailedText(const QString &reason) const;
     void exitWithoutAsking();
 
