@@ -11,3 +11,6 @@ set_property(TEST tst_lettercursor APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=2
 spellart_add_test(tst_qtruntime SOURCES tst_qtruntime.cpp WIDGETS LIBS spellart_app)
 spellart_add_test(tst_leaving SOURCES tst_leaving.cpp gamefixture.h)
 spellart_add_test(tst_screenreader SOURCES tst_screenreader.cpp gamefixture.h WIDGETS)
+spellart_add_test(tst_runtimecontract SOURCES tst_runtimecontract.cpp WIDGETS LIBS spellart_app)
+add_test(NAME include_graph
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/includegraph.cmake)
