@@ -33,6 +33,9 @@ Runtime::Answer Dialogs::messageBox(const QString &prompt, Runtime::Buttons butt
                    ModalScope::parentFor(m_mainWindow));
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Set, not left to the style: some themes put No first and would let
+    // Enter answer No.
+    box.setDefaultButton(buttons == Runtime::Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
     const int result = box.exec();
     if (m_leaving.isLeaving())
         return LeavingRules::answer(buttons);
