@@ -541,6 +541,9 @@ void Game::GetScore()
             QString reason;
             if (!m_exitRequested && !WriteInit(&reason))
                 m_runtime.warningBox(saveFailedText(reason), Runtime::Buttons::Ok, QStringLiteral("Spellart"));
+            // Entries that another copy saved meanwhile may have moved this one.
+            if (entryRank > 0)
+                entryRank = m_movedRows[entryRank - 1] + 1;
         }
         showHighScoreWindow(entryRank);
     }
@@ -576,9 +579,11 @@ void Game::applyTopTen(int &entryRank)
 void Game::ReadInit()
 {
     SettingsFile::read(records, m_settingsPath);
+    m_seenInFile = records;
 }
 
 bool Game::WriteInit(QString *reason)
 {
-    return SettingsFile::write(records, m_settingsPath, reason);
+    // Another copy of the game in the same folder may have saved since.
+    return SettingsFile::save(records, m_seenInFile, m_settingsPath, reason, &m_movedRows);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/runtime.h"
 #include "records/records.h"
+#include "records/recordsmerge.h"
 
 #include <QObject>
 #include <QStringList>
@@ -164,6 +165,8 @@ private:
 
     Runtime &m_runtime;
     QString m_settingsPath;
+    Records m_seenInFile; // what this copy last read from the file or wrote to it
+    RecordsMerge::Moves m_movedRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; // by the last save
     std::unique_ptr<GameOptionsForm> m_options;
     bool m_changePending = false;
     bool m_exitRequested = false;

@@ -235,6 +235,9 @@ Runtime::Answer QtRuntime::messageBox(const QString &prompt, Buttons buttons, co
                    dialogParent());
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("messageBox"));
+    // Set, not left to the style: some themes put No first and would let
+    // Enter answer No.
+    box.setDefaultButton(buttons == Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
     const int result = box.exec();
     if (buttons == Buttons::Ok)
         return Answer::Ok;

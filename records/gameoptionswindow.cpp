@@ -4,6 +4,7 @@
 
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
+#include "platform/optionbutton.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     }
     for (const Option &option : options) {
         // The buttons come in pairs, one pair to a frame.
-        auto *button = new QRadioButton(QLatin1String(option.caption), boxes[option.button / 2]);
+        auto *button = new OptionButton(QLatin1String(option.caption), boxes[option.button / 2]);
         button->setObjectName(QLatin1String(option.name));
         button->setGeometry(Twips::rect(120, option.top, option.width, 255));
         m_buttons[option.button] = button;

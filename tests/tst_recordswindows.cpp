@@ -107,6 +107,8 @@ private slots:
     void gameOptionsLoadFromSettings_data();
     void gameOptionsLoadFromSettings();
     void gameOptionsClickStoresAtOnce();
+    void gameOptionsClickAnywhereOnAnOption_data();
+    void gameOptionsClickAnywhereOnAnOption();
     void gameOptionsOnlyStartNewGameLeaves();
     void gameOptionsKeysPressStartNewGame_data();
     void gameOptionsKeysPressStartNewGame();
@@ -668,6 +670,47 @@ void TestRecordsWindows::gameOptionsClickStoresAtOnce()
     QVERIFY(window.findChild<QRadioButton *>("opt_3Min")->isChecked());
     QVERIFY(window.findChild<QRadioButton *>("Opt_FarLink")->isChecked());
     QVERIFY(window.findChild<QRadioButton *>("Opt_MultiOn")->isChecked());
+}
+
+void TestRecordsWindows::gameOptionsClickAnywhereOnAnOption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("button");
+    QTest::newRow("3 Minutes") << "opt_3Min" << "Opt_5Min" << int(GameOptionsForm::opt_3Min);
+    QTest::newRow("5 Minutes") << "Opt_5Min" << "opt_3Min" << int(GameOptionsForm::Opt_5Min);
+    QTest::newRow("Close Link") << "Opt_CloseLink" << "Opt_FarLink" << int(GameOptionsForm::Opt_CloseLink);
+    QTest::newRow("Far Link") << "Opt_FarLink" << "Opt_CloseLink" << int(GameOptionsForm::Opt_FarLink);
+    QTest::newRow("Single") << "Opt_MultiOff" << "Opt_MultiOn" << int(GameOptionsForm::Opt_MultiOff);
+    QTest::newRow("Mutli") << "Opt_MultiOn" << "Opt_MultiOff" << int(GameOptionsForm::Opt_MultiOn);
+}
+
+void TestRecordsWindows::gameOptionsClickAnywhereOnAnOption()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(int, button);
+    Records records;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *option = window.findChild<QRadioButton *>(name);
+    auto *partner = window.findChild<QRadioButton *>(other);
+
+    // The last pixel of the designed width, past the end of any caption, and
+    // the bottom row, below the circle.
+    for (const QPoint at : {QPoint(option->width() - 1, option->height() / 2),
+                            QPoint(option->width() / 2, option->height() - 1)}) {
+        QTest::mouseClick(partner, Qt::LeftButton, {}, QPoint(6, partner->height() / 2));
+        QVERIFY(partner->isChecked());
+        QTest::mouseClick(option, Qt::LeftButton, {}, at);
+        QVERIFY2(option->isChecked(), qPrintable(QStringLiteral("click at %1, %2 of %3 x %4")
+                                                     .arg(at.x()).arg(at.y())
+                                                     .arg(option->width()).arg(option->height())));
+        QVERIFY(form.isSelected(GameOptionsForm::Button(button)));
+    }
 }
 
 void TestRecordsWindows::gameOptionsOnlyStartNewGameLeaves()
