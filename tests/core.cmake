@@ -14,3 +14,4 @@ spellart_add_test(tst_screenreader SOURCES tst_screenreader.cpp gamefixture.h WI
 spellart_add_test(tst_runtimecontract SOURCES tst_runtimecontract.cpp WIDGETS LIBS spellart_app)
 add_test(NAME include_graph
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/includegraph.cmake)
+set_tests_properties(include_graph PROPERTIES LABELS unit)
