@@ -528,6 +528,10 @@ void Game::GetScore()
     Score = Scoring::withFactors(sum, records.MultiLetters, records.CloseLinks, records.GameMinutes);
 
     if (roundOver) {
+        // Until its holder is named the record has none: a save that cannot
+        // wait for the dialogs (the display gone) keeps no other player's name.
+        if (newRecord)
+            records.RecordHolder.clear();
         applyTopTen(entryRank);
         if (newRecord) {
             if (entryRank > 0) {
@@ -571,6 +575,8 @@ void Game::applyTopTen(int &entryRank)
     for (int r = 9; r >= entryRank; --r)
         table[r] = table[r - 1];
     const QString n = QString::number(Score);
+    // While the name is asked for, the entry stands with none, as after Cancel.
+    table[entryRank - 1] = {QString(), QStringLiteral(" ") + n, m_runtime.today()};
     touch();
     const QString name = m_runtime.inputBox(
         QStringLiteral("Congrats!") + Crlf + QStringLiteral("You've scored in the Top Ten with a score of : ") + n
