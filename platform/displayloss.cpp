@@ -43,7 +43,7 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     if (previousHandler && (!loss || type != QtFatalMsg))
         previousHandler(type, context, message);
     else
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        std::fputs((message + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     if (!loss)
         return;
     QCoreApplication *app = QCoreApplication::instance();
