@@ -1,7 +1,7 @@
 // The merge of two copies' records.
 #include "records/recordsmerge.h"
 
-#include "core/scoring.h"
+#include "records/endofroundrecords.h"
 
 #include <QList>
 
@@ -50,9 +50,9 @@ RecordsMerge::Moves RecordsMerge::merge(Records &ours, const Records &seen, cons
             table.append({ours.HighScores[r], r});
     }
     for (const Row &row : added) {
-        const qint64 score = Scoring::scoreValue(row[Records::ScoreText]);
+        const qint64 score = EndOfRoundRecords::scoreValue(row[Records::ScoreText]);
         const auto below = std::find_if(table.begin(), table.end(), [score](const Placed &p) {
-            return Scoring::scoreValue(p.row[Records::ScoreText]) < score;
+            return EndOfRoundRecords::scoreValue(p.row[Records::ScoreText]) < score;
         });
         table.insert(below, {row, -1});
     }

@@ -89,6 +89,7 @@ private slots:
     void leavingWithNothingOpenSavesAtOnce();
     void savedWithANameBoxOpen_data();
     void savedWithANameBoxOpen();
+    void noTickCountsOnceLeaving();
 };
 
 void TestLeaving::leavingWithADialogOpen_data()
@@ -225,7 +226,37 @@ void TestLeaving::leavingWithNothingOpenSavesAtOnce()
     QVERIFY(f.rt.shown.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestLeaving)
+// The runtime goes on delivering ticks while the handlers unwind; the round
+// clock must not move, nor the round end and open its records behind them.
+void TestLeaving::noTickCountsOnceLeaving()
+{
+    GameFixture f;
+    Game &game = f.startRound();
+    game.lst_words.items = {QStringLiteral("CAT")};
+    game.lst_words.ListIndex = 0;
+    float beforeRequest = 0, atRequest = 0, afterRequest = 0;
+    float barAtRequest = 0, barAfter = 0;
+    f.rt.reply([&](const Shown &) {
+        beforeRequest = game.ElapsedSeconds;
+        f.rt.advance(3);
+        atRequest = game.ElapsedSeconds;
+        barAtRequest = game.lbl_timer.Top;
+        game.requestExit();
+        f.rt.advance(400); // far past the round's end
+        afterRequest = game.ElapsedSeconds;
+        barAfter = game.lbl_timer.Top;
+        return QStringLiteral("Yes");
+    });
+    QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, f.rt.deliver([&] { game.lst_words_DblClick(); }));
+    QVERIFY(atRequest > beforeRequest); // the clock ran while the question was open
+    QCOMPARE(afterRequest, atRequest);
+    QCOMPARE(barAfter, barAtRequest);
+    QVERIFY(game.RoundActive);
+    QCOMPARE(int(f.rt.shown.size()), 1);
+    // The question was left with No: the word stays.
+    QCOMPARE(game.lst_words.items, QStringList{"CAT"});
+}
+
 void TestLeaving::savedWithANameBoxOpen_data()
 {
     QTest::addColumn<bool>("fullTable"); // stored scores all above the round's 6
@@ -277,4 +308,5 @@ void TestLeaving::savedWithANameBoxOpen()
     QVERIFY(f.rt.errors.isEmpty());
 }
 
+QTEST_GUILESS_MAIN(TestLeaving)
 #include "tst_leaving.moc"

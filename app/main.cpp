@@ -1,11 +1,11 @@
 // Spellart: creates the runtime, the game and its main window, and runs.
+#include "app/qtruntime.h"
 #include "core/game.h"
 #include "core/mainwindow.h"
 #include "platform/classicfonts.h"
 #include "platform/displayloss.h"
 #include "platform/fixedsizeguard.h"
 #include "platform/platformchoice.h"
-#include "platform/qtruntime.h"
 #include "platform/terminationsignals.h"
 
 #include <QApplication>
