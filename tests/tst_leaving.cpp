@@ -1,7 +1,9 @@
 // Leaving on a termination signal or at the session's end while a dialog is
 // open: the file then holds what the player would have got by leaving every
 // open dialog as it stood and choosing File > Exit, written once.
+#include "filebytes.h"
 #include "gamefixture.h"
+#include "testrecords.h"
 
 #include "records/settingsfile.h"
 
@@ -54,25 +56,16 @@ private:
     int m_count = 0;
 };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Ann 88, Bob 34, Cy 2 and the record "AB" by Zed; Single, Close Link, 3 minutes.
+// The example table with Cy's 2 points at rank 3, or a full table whose
+// scores all beat a short round; either way the record "AB" by Zed.
 Records stored(bool fullTable)
 {
-    Records r;
+    if (fullTable)
+        return TestRecords::fullTable();
+    Records r = TestRecords::example();
+    r.HighScores[2] = TestRecords::rank(QStringLiteral("Cy"), 2, QStringLiteral("03-12-1997"));
     r.LongestWord = QStringLiteral("AB");
     r.RecordHolder = QStringLiteral("Zed");
-    r.GameMinutes = 3;
-    r.CloseLinks = true;
-    r.MultiLetters = false;
-    const QStringList names = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"};
-    const QList<int> values = fullTable ? QList<int>{88, 34, 20, 19, 18, 17, 16, 15, 14, 13} : QList<int>{88, 34, 2};
-    for (int i = 0; i < values.size(); ++i)
-        r.HighScores[i] = {names[i], QStringLiteral(" %1").arg(values[i]), QStringLiteral("03-1%1-1997").arg(i % 10)};
     return r;
 }
 

@@ -3,6 +3,7 @@
 // keys forwarded to their forms, and how they close.
 #include "records/gameoptionswindow.h"
 #include "records/highscoreswindow.h"
+#include "testrecords.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -207,13 +208,7 @@ void TestRecordsWindows::highScoresDesignTimeRows()
 
 void TestRecordsWindows::highScoresFilledRows()
 {
-    Records records;
-    records.LongestWord = QStringLiteral("PLAYGROUND");
-    records.RecordHolder = QStringLiteral("Ann");
-    for (auto &rank : records.HighScores)
-        rank[Records::ScoreText] = QStringLiteral(" 0");
-    records.HighScores[0] = {"Ann", " 88", "03-14-1997"};
-    records.HighScores[1] = {"Bob", " 34", "03-12-1997"};
+    Records records = TestRecords::example();
     records.HighScores[9] = {QString(), QString(), "12-31-1999"}; // only the date
 
     auto form = std::make_shared<HighScoresForm>(records);
