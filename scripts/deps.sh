@@ -11,6 +11,7 @@ packages=(
   faketime         # speeds up the clock for the end-to-end test of a whole round
   qt6-wayland      # Qt's Wayland platform, for the desktop session test
   weston           # a headless Wayland compositor for that test
+  debhelper        # builds the Debian package, in the package test
   lintian          # Debian's checks of the package, in the package test
 )
 if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then

@@ -98,7 +98,7 @@ public:
                 done = ::setrlimit(RLIMIT_FSIZE, &m_limit) == 0;
             }
         } else if (m_mounted) {
-            const unsigned long flags = MS_REMOUNT | (on ? MS_RDONLY : 0);
+            const unsigned long flags = MS_REMOUNT | (on ? static_cast<unsigned long>(MS_RDONLY) : 0UL);
             done = ::mount("tmpfs", m_path.constData(), "tmpfs", flags, "size=64k") == 0;
         } else if (::geteuid() != 0) {
             done = ::chmod(m_path.constData(), on ? 0555 : 0755) == 0;
