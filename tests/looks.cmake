@@ -7,4 +7,5 @@ configure_file(fixtures/dejavu-only/fonts.conf.in ${CMAKE_CURRENT_BINARY_DIR}/de
 add_test(NAME tst_windowlooks_dejavu COMMAND tst_windowlooks)
 set_tests_properties(tst_windowlooks_dejavu PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/dejavu-only/fonts.conf;SPELLART_EXPECTED_SANS=DejaVu Sans"
+  LABELS widget
   TIMEOUT 300)

@@ -87,6 +87,7 @@ private slots:
     void leavingWithADialogOpen();
     void secondRequestIsIgnored();
     void leavingWithNothingOpenSavesAtOnce();
+    void noTickCountsOnceLeaving();
 };
 
 void TestLeaving::leavingWithADialogOpen_data()
@@ -221,6 +222,37 @@ void TestLeaving::leavingWithNothingOpenSavesAtOnce()
     SettingsFile::read(saved, f.settingsPath());
     QCOMPARE(saved.GameMinutes, 5.0f);
     QVERIFY(f.rt.shown.isEmpty());
+}
+
+// The runtime goes on delivering ticks while the handlers unwind; the round
+// clock must not move, nor the round end and open its records behind them.
+void TestLeaving::noTickCountsOnceLeaving()
+{
+    GameFixture f;
+    Game &game = f.startRound();
+    game.lst_words.items = {QStringLiteral("CAT")};
+    game.lst_words.ListIndex = 0;
+    float beforeRequest = 0, atRequest = 0, afterRequest = 0;
+    float barAtRequest = 0, barAfter = 0;
+    f.rt.reply([&](const Shown &) {
+        beforeRequest = game.ElapsedSeconds;
+        f.rt.advance(3);
+        atRequest = game.ElapsedSeconds;
+        barAtRequest = game.lbl_timer.Top;
+        game.requestExit();
+        f.rt.advance(400); // far past the round's end
+        afterRequest = game.ElapsedSeconds;
+        barAfter = game.lbl_timer.Top;
+        return QStringLiteral("Yes");
+    });
+    QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, f.rt.deliver([&] { game.lst_words_DblClick(); }));
+    QVERIFY(atRequest > beforeRequest); // the clock ran while the question was open
+    QCOMPARE(afterRequest, atRequest);
+    QCOMPARE(barAfter, barAtRequest);
+    QVERIFY(game.RoundActive);
+    QCOMPARE(int(f.rt.shown.size()), 1);
+    // The question was left with No: the word stays.
+    QCOMPARE(game.lst_words.items, QStringList{"CAT"});
 }
 
 QTEST_GUILESS_MAIN(TestLeaving)

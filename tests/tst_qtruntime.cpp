@@ -1,7 +1,7 @@
 // The Qt runtime: real modal dialogs answered from inside their own event
 // loops, plain text for whatever a player typed, timers, and a High Scores
 // window unloaded while it is still open.
-#include "platform/qtruntime.h"
+#include "app/qtruntime.h"
 #include "records/highscoresform.h"
 #include "records/highscoreswindow.h"
 
@@ -388,7 +388,8 @@ void TestQtRuntime::leaveClosesWhatIsOpen()
 
 // A question asked over an input box, the request inside the question: both
 // return, the inner first; a window that the unwinding code opens by itself
-// closes at once; timers stop; the exit runs once, after the outer call.
+// closes at once; the exit runs once, after the outer call. (That no tick
+// counts once leaving is the game's rule: tst_leaving.)
 void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
 {
     QtRuntime rt;
@@ -418,9 +419,6 @@ void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
     order << QStringLiteral("input: ") + name;
     QTRY_COMPARE(order, (QStringList{"own window closed", "question: No", "input: Fay", "exit"}));
     QVERIFY(ticks > ticksBefore); // it did tick while the box was open
-    const int ticksAtExit = ticks;
-    QTest::qWait(30);
-    QCOMPARE(ticks, ticksAtExit);
 }
 
 QTEST_MAIN(TestQtRuntime)

@@ -18,6 +18,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Kind = ScriptedRuntime::Kind;
@@ -175,6 +176,8 @@ private slots:
     void exitSaveFails();
     void leavingSaveFails_data();
     void leavingSaveFails();
+    void sizeLimitIsAFailedSave_data();
+    void sizeLimitIsAFailedSave();
 };
 
 void TestSaveFailure::initTestCase()
@@ -309,6 +312,88 @@ void TestSaveFailure::leavingSaveFails()
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     QCOMPARE(s.rt.errors, QStringList{QStringLiteral("spellart: ") + line});
     QCOMPARE(fileBytes(s.folder->filePath()), s.oldFile);
+}
+
+void TestSaveFailure::sizeLimitIsAFailedSave_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("shown"); // the warning's buttons and text
+    QTest::newRow("at exit") << "exit" << "RetryLeave File too large";
+    QTest::newRow("after a new record") << "record" << "Ok File too large";
+}
+
+// Under a file-size limit, as `prlimit --fsize` sets one, a program that
+// writes past it dies by SIGXFSZ unless it ignores the signal. The game runs
+// in a child process with the signal as a new program finds it.
+void TestSaveFailure::sizeLimitIsAFailedSave()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("spellart.ini"));
+    const QByteArray oldFile = SettingsFile::serialize(oldRecords());
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(oldFile), oldFile.size());
+    }
+    int out[2];
+    QCOMPARE(::pipe(out), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(out[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(2);
+        ScriptedRuntime rt;
+        rt.setTime(36000.25);
+        Game game(rt, path);
+        game.Form_Initialize();
+        game.mnu_NewGame_Click();
+        rt.replyText(QStringLiteral("Eve"));
+        try {
+            if (save == QLatin1String("exit")) {
+                rt.reply([](const Shown &) { return QStringLiteral("Leave"); });
+                game.mnu_exit_Click();
+            } else {
+                game.lst_words.items = {QStringLiteral("RKA")}; // a record, below every score
+                while (game.RoundActive)
+                    rt.tick();
+            }
+        } catch (const ScriptedRuntime::ProgramEnded &) {
+        }
+        QByteArray report;
+        for (const Shown &s : std::as_const(rt.shown)) {
+            if (s.kind == Kind::Warning)
+                report += (s.buttons == Runtime::Buttons::Ok ? "Ok " : "RetryLeave ") + s.prompt.toUtf8() + '\n';
+        }
+        [[maybe_unused]] const ssize_t n = ::write(out[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    const QString prefix = QStringLiteral("The records could not be saved to ") + QDir::toNativeSeparators(path)
+        + QStringLiteral(":\r\n");
+    QString expected = shown;
+    expected.replace(QStringLiteral(" File"), QLatin1Char(' ') + prefix + QStringLiteral("File"));
+    QCOMPARE(QString::fromUtf8(report), expected + QLatin1Char('\n'));
+    QCOMPARE(fileBytes(path), oldFile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("spellart.ini")});
 }
 
 QTEST_GUILESS_MAIN(TestSaveFailure)

@@ -257,6 +257,17 @@ void releaseFifoReader(const QString &path)
     }
 }
 
+// A table from "name|score text|date" rows; missing rows are never filled.
+std::array<std::array<QString, 3>, 10> table(const QStringList &rows)
+{
+    std::array<std::array<QString, 3>, 10> t;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList fields = rows[r].split(QLatin1Char('|'));
+        t[r] = {fields.value(0), fields.value(1), fields.value(2)};
+    }
+    return t;
+}
+
 mode_t nodeType(const QString &path)
 {
     struct stat status {};
@@ -292,6 +303,13 @@ private slots:
     void initTestCase();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void longLineReadsTheSameAfterEverySave_data();
+    void longLineReadsTheSameAfterEverySave();
+    void onlyOwnLinksFollowed_data();
+    void onlyOwnLinksFollowed();
+    void saveMergesWhatAnotherCopyAdded_data();
+    void saveMergesWhatAnotherCopyAdded();
+    void saveTakesInAMergeOnce();
 };
 
 void TestSettingsFile::exampleFileReadAndWrittenBack()
@@ -833,3 +851,239 @@ void TestSettingsFile::failedWriteKeepsOldFile()
 
 QTEST_GUILESS_MAIN(TestSettingsFile)
 #include "tst_settingsfile.moc"
+
+void TestSettingsFile::longLineReadsTheSameAfterEverySave_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+    // An 8-bit line takes twice its bytes as UTF-8: it is cut so that what
+    // is written fits under the cap.
+    QTest::newRow("8-bit") << QByteArray(LineLimit + 5000, '\xe9') << QString(LineLimit / 2, QChar(0xe9));
+    // A UTF-8 line cut inside a character loses that character, and stays UTF-8.
+    QByteArray split = "a";
+    for (int i = 0; i < LineLimit; ++i)
+        split += "\xc3\xa9";
+    QTest::newRow("UTF-8 cut inside a character")
+        << split << QLatin1Char('a') + QString(LineLimit / 2 - 1, QChar(0xe9));
+    QByteArray euros;
+    for (int i = 0; i < LineLimit; ++i)
+        euros += "\xe2\x82\xac";
+    QTest::newRow("UTF-8 of three bytes") << euros << QString(LineLimit / 3, QChar(0x20ac));
+}
+
+void TestSettingsFile::longLineReadsTheSameAfterEverySave()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    writeBytes(path, exampleWith(1, line));
+
+    Records expected = example();
+    expected.LongestWord = text;
+    QByteArray saved;
+    for (int run = 0; run < 3; ++run) {
+        Records records;
+        SettingsFile::read(records, path);
+        QCOMPARE(records, expected);
+        QVERIFY(SettingsFile::write(records, path));
+        if (run > 0)
+            QCOMPARE(readBytes(path), saved);
+        saved = readBytes(path);
+    }
+}
+
+void TestSettingsFile::onlyOwnLinksFollowed_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("foreign"); // the link belongs to another user
+    QTest::addColumn<QString>("link"); // the link, from the folder
+    for (const bool foreign : {true, false}) {
+        const char *whose = foreign ? "another user's" : "the player's own";
+        QTest::addRow("%s link to a file in the folder", whose) << "file" << foreign << "spellart.ini";
+        QTest::addRow("%s link to a file elsewhere", whose) << "elsewhere" << foreign << "spellart.ini";
+        QTest::addRow("%s link to nothing yet", whose) << "dangling" << foreign << "spellart.ini";
+        QTest::addRow("%s link to a folder on the way", whose) << "folder" << foreign << "shared";
+    }
+}
+
+// A link that another user planted is never followed: nothing read through
+// it, nothing written through it, and the save says why.
+void TestSettingsFile::onlyOwnLinksFollowed()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, foreign);
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(dir.isValid() && elsewhere.isValid());
+    QString path = dir.filePath(SettingsFile::defaultPath());
+    QString target = dir.filePath(QStringLiteral("target"));
+    QString linkTo = QStringLiteral("target");
+    if (layout == QLatin1String("elsewhere")) {
+        target = elsewhere.filePath(QStringLiteral("passwd"));
+        linkTo = target;
+    } else if (layout == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("shared/spellart.ini"));
+        target = elsewhere.filePath(SettingsFile::defaultPath());
+        linkTo = elsewhere.path();
+    }
+    const QByteArray old = fixture(QStringLiteral("example.ini"));
+    if (layout != QLatin1String("dangling"))
+        writeBytes(target, old);
+    const QByteArray linkPath = QFile::encodeName(dir.filePath(link));
+    QCOMPARE(::symlink(QFile::encodeName(linkTo).constData(), linkPath.constData()), 0);
+    if (foreign && ::lchown(linkPath.constData(), 65534, 65534) != 0)
+        QSKIP("only root can give a link to another user");
+    const QStringList before = entries(dir.path());
+
+    Records records = held();
+    SettingsFile::read(records, path);
+    Records missing = held();
+    missing.GameMinutes = 3;
+    missing.CloseLinks = true;
+    missing.MultiLetters = false;
+    QCOMPARE(records, foreign ? missing : layout == QLatin1String("dangling") ? missing : example());
+
+    QString why;
+    const bool written = SettingsFile::write(example(), path, &why);
+    QCOMPARE(nodeType(QFile::decodeName(linkPath)), mode_t(S_IFLNK));
+    if (foreign) {
+        QVERIFY(!written);
+        QCOMPARE(why, QStringLiteral("The symbolic link ") + QFile::decodeName(linkPath)
+                          + QStringLiteral(" belongs to another user and is not followed"));
+        QCOMPARE(entries(dir.path()), before);
+        if (layout == QLatin1String("dangling"))
+            QVERIFY(!QFile::exists(target));
+        else
+            QCOMPARE(readBytes(target), old);
+    } else {
+        QVERIFY2(written, qPrintable(why));
+        QCOMPARE(readBytes(target), SettingsFile::serialize(example()));
+    }
+}
+
+void TestSettingsFile::saveMergesWhatAnotherCopyAdded_data()
+{
+    QTest::addColumn<QStringList>("seen"); // what this copy read at start
+    QTest::addColumn<QStringList>("ours"); // its table at the save
+    QTest::addColumn<QStringList>("file"); // what another copy wrote meanwhile
+    QTest::addColumn<QStringList>("merged");
+    QTest::addColumn<QList<int>>("moves");
+
+    const QStringList zeros(9, QStringLiteral("| 0|"));
+    QTest::newRow("both start with no file")
+        << QStringList{} << QStringList{"Ann| 50|01-02-2030"} + zeros << QStringList{"Bob| 70|01-02-2030"} + zeros
+        << QStringList{"Bob| 70|01-02-2030", "Ann| 50|01-02-2030"} + QStringList(8, "| 0|")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+    // An entry of the other copy's enters below ours of the same score, as a
+    // new entry enters below an equal one at the end of a round.
+    QTest::newRow("equal scores: ours first")
+        << QStringList{"Old| 90|01-01-2030"} + zeros
+        << QStringList{"Old| 90|01-01-2030", "Ann| 40|01-02-2030"} + QStringList(8, "| 0|")
+        << QStringList{"Old| 90|01-01-2030", "Bob| 40|01-02-2030", "Cy| 40|01-02-2030"} + QStringList(7, "| 0|")
+        << QStringList{"Old| 90|01-01-2030", "Ann| 40|01-02-2030", "Bob| 40|01-02-2030", "Cy| 40|01-02-2030"}
+               + QStringList(6, "| 0|")
+        << QList<int>{0, 1, 4, 5, 6, 7, 8, 9, -1, -1};
+    // Two equal entries are two players' rounds: both stay.
+    QTest::newRow("equal entries stay two")
+        << QStringList{} << QStringList{"Ann| 40|01-02-2030"} + zeros << QStringList{"Ann| 40|01-02-2030"} + zeros
+        << QStringList{"Ann| 40|01-02-2030", "Ann| 40|01-02-2030"} + QStringList(8, "| 0|")
+        << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+    // Ten are kept: the other copy's higher scores push ours down and off.
+    QStringList full;
+    for (int i = 0; i < 10; ++i)
+        full << QStringLiteral("P%1| %2|01-01-2030").arg(i).arg(100 - i);
+    QTest::newRow("ten kept") << full << full
+        << QStringList{"Top| 200|01-03-2030"} + full.mid(0, 8) + QStringList{"Mid| 95|01-03-2030"}
+        << QStringList{"Top| 200|01-03-2030"} + full.mid(0, 6) + QStringList{"Mid| 95|01-03-2030"} + full.mid(6, 2)
+        << QList<int>{1, 2, 3, 4, 5, 6, 8, 9, -1, -1};
+    // Entries the other copy lost (pushed off, or struck by a hand edit) are
+    // still ours to keep; only what it added comes in.
+    QTest::newRow("a changed entry is one more")
+        << QStringList{"Ann| 40|01-02-2030"} + zeros << QStringList{"Ann| 40|01-02-2030"} + zeros
+        << QStringList{"Ann| 40|01-02-2031"} + zeros.mid(1)
+        << QStringList{"Ann| 40|01-02-2030", "Ann| 40|01-02-2031"} + QStringList(8, "| 0|")
+        << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+    QTest::newRow("a never-played table takes the file's")
+        << QStringList{} << QStringList{} << QStringList{"Bob| 70|01-02-2030"} + zeros
+        << QStringList{"Bob| 70|01-02-2030"} + zeros << QList<int>(10, -1);
+}
+
+void TestSettingsFile::saveMergesWhatAnotherCopyAdded()
+{
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, ours);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, merged);
+    QFETCH(QList<int>, moves);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+
+    Records seenRecords;
+    seenRecords.HighScores = table(seen);
+    Records other = seenRecords;
+    other.HighScores = table(file);
+    other.GameMinutes = 5;
+    other.LongestWord = QStringLiteral("LONGER");
+    other.RecordHolder = QStringLiteral("Bob");
+    QVERIFY(SettingsFile::write(other, path));
+
+    Records records;
+    records.HighScores = table(ours);
+    records.GameMinutes = 3;
+    records.CloseLinks = true;
+    records.LongestWord = QStringLiteral("SHORT");
+    records.RecordHolder = QStringLiteral("Ann");
+    RecordsMerge::Moves moved;
+    QVERIFY(SettingsFile::save(records, seenRecords, path, nullptr, &moved));
+
+    Records expected;
+    expected.HighScores = table(merged);
+    expected.GameMinutes = 3; // the options stay this copy's
+    expected.CloseLinks = true;
+    expected.LongestWord = QStringLiteral("LONGER");
+    expected.RecordHolder = QStringLiteral("Bob");
+    QCOMPARE(records, expected);
+    QCOMPARE(QList<int>(moved.begin(), moved.end()), moves);
+    QCOMPARE(seenRecords, expected);
+    Records reread;
+    SettingsFile::read(reread, path);
+    QCOMPARE(reread, expected);
+}
+
+// What one save took in is not taken in again by the next, nor by a retry
+// after a failed one; a record of equal length stays this copy's.
+void TestSettingsFile::saveTakesInAMergeOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    Records other;
+    other.HighScores = table(QStringList{"Bob| 70|01-02-2030"} + QStringList(9, "| 0|"));
+    other.LongestWord = QStringLiteral("ABCDE");
+    other.RecordHolder = QStringLiteral("Bob");
+    QVERIFY(SettingsFile::write(other, path));
+
+    Records seen;
+    Records records;
+    records.HighScores = table(QStringList{"Ann| 50|01-02-2030"} + QStringList(9, "| 0|"));
+    records.LongestWord = QStringLiteral("VWXYZ");
+    records.RecordHolder = QStringLiteral("Ann");
+    // A folder where the new file goes makes the first save fail after the merge.
+    const QString leftover = dir.filePath(QStringLiteral(".spellart.ini.new"));
+    QVERIFY(QDir().mkpath(leftover + QStringLiteral("/in")));
+    QVERIFY(!SettingsFile::save(records, seen, path));
+    QVERIFY(QDir(leftover).removeRecursively());
+    QVERIFY(SettingsFile::save(records, seen, path));
+    QVERIFY(SettingsFile::save(records, seen, path));
+
+    Records expected = records;
+    expected.HighScores = table(QStringList{"Bob| 70|01-02-2030", "Ann| 50|01-02-2030"} + QStringList(8, "| 0|"));
+    expected.LongestWord = QStringLiteral("VWXYZ");
+    expected.RecordHolder = QStringLiteral("Ann");
+    QCOMPARE(records, expected);
+    QCOMPARE(readBytes(path), SettingsFile::serialize(expected));
+}

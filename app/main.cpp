@@ -1,10 +1,10 @@
 // Spellart: creates the runtime, the game and its main window, and runs.
+#include "app/qtruntime.h"
 #include "core/game.h"
 #include "core/mainwindow.h"
 #include "platform/classicfonts.h"
 #include "platform/fixedsizeguard.h"
 #include "platform/platformchoice.h"
-#include "platform/qtruntime.h"
 #include "platform/terminationsignals.h"
 
 #include <QApplication>
