@@ -1,6 +1,6 @@
 # How the windows look with the fonts installed, with DejaVu fonts only (no
 # font of Arial's metrics), under a theme's fonts and on dark palettes.
-spellart_add_test(tst_windowlooks SOURCES tst_windowlooks.cpp gamefixture.h WIDGETS)
+spellart_add_test(tst_windowlooks SOURCES tst_windowlooks.cpp WIDGETS)
 
 set(SPELLART_FONTCONFIG_CACHE ${CMAKE_CURRENT_BINARY_DIR}/fontconfig-cache)
 configure_file(fixtures/dejavu-only/fonts.conf.in ${CMAKE_CURRENT_BINARY_DIR}/dejavu-only/fonts.conf @ONLY)

@@ -5,6 +5,7 @@
 
 #include "records/highscoresform.h"
 #include "records/settingsfile.h"
+#include "testrecords.h"
 
 #include <QTest>
 
