@@ -211,10 +211,15 @@ void Game::requestExit()
 
 void Game::exitWithoutAsking()
 {
+    saveWithoutAsking();
+    m_runtime.endProgram();
+}
+
+void Game::saveWithoutAsking()
+{
     QString reason;
     if (!WriteInit(&reason))
         m_runtime.printError(QStringLiteral("spellart: ") + saveFailedText(reason).replace(Crlf, QStringLiteral(" ")));
-    m_runtime.endProgram();
 }
 
 QString Game::saveFailedText(const QString &reason) const

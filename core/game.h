@@ -102,6 +102,9 @@ public:
     // dialog has been left as the player would leave it. A failed save can no
     // longer be asked about; its reason goes to standard error.
     void requestExit();
+    // WriteInit with no box: a failure goes to standard error. For a way out
+    // on which nothing can be shown any more.
+    void saveWithoutAsking();
     void txt_word_GotFocus();
 
     // --- Letter board -------------------------------------------------------

@@ -21,6 +21,9 @@ bool EndOfRoundRecords::longestWordTest(const QString &word, qint64 &RecordLengt
     if (word.size() <= RecordLength || m_records.MultiLetters || !m_records.CloseLinks)
         return false;
     m_records.LongestWord = word;
+    // Until its holder is named the record has none: a save that cannot wait
+    // for the dialogs (the display gone) keeps no other player's name on it.
+    m_records.RecordHolder.clear();
     RecordLength = word.size();
     return true;
 }
@@ -40,6 +43,8 @@ void EndOfRoundRecords::applyTopTen(qint64 Score, int &EntryRank)
     for (int r = 9; r >= EntryRank; --r)
         table[r] = table[r - 1];
     const QString n = QString::number(Score);
+    // While the name is asked for, the entry stands with none, as after Cancel.
+    table[EntryRank - 1] = {QString(), QStringLiteral(" ") + n, m_runtime.today()};
     const QString name = m_runtime.inputBox(
         QStringLiteral("Congrats!") + Crlf + QStringLiteral("You've scored in the Top Ten with a score of : ") + n
             + QStringLiteral("  Enter your name to join the ranks of the best Dirududoziv."),

@@ -80,6 +80,8 @@ private slots:
     void leavingWithADialogOpen();
     void secondRequestIsIgnored();
     void leavingWithNothingOpenSavesAtOnce();
+    void savedWithANameBoxOpen_data();
+    void savedWithANameBoxOpen();
     void noTickCountsOnceLeaving();
 };
 
@@ -246,6 +248,57 @@ void TestLeaving::noTickCountsOnceLeaving()
     QCOMPARE(int(f.rt.shown.size()), 1);
     // The question was left with No: the word stays.
     QCOMPARE(game.lst_words.items, QStringList{"CAT"});
+}
+
+void TestLeaving::savedWithANameBoxOpen_data()
+{
+    QTest::addColumn<bool>("fullTable"); // stored scores all above the round's 6
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("entryRank");
+    QTest::newRow("top-ten name box") << false << "Please Enter Your Name" << 3;
+    QTest::newRow("record name box") << true << "Enter Your Name" << 0;
+}
+
+// A save that cannot wait for the name (the display gone, which ends the
+// program in the middle of the dialog) finds the records whole: the new entry
+// in its place without a name, no row twice, and no one else's name on the
+// new record.
+void TestLeaving::savedWithANameBoxOpen()
+{
+    QFETCH(bool, fullTable);
+    QFETCH(QString, title);
+    QFETCH(int, entryRank);
+    GameFixture f;
+    const Records before = stored(fullTable);
+    SettingsFile::write(before, f.settingsPath());
+    Game &game = f.startRound();
+    game.lst_words.items = {QStringLiteral("RKA")};
+    Records saved;
+    f.rt.reply([&](const Shown &s) {
+        if (s.title == title) {
+            game.saveWithoutAsking();
+            SettingsFile::parse(saved, fileBytes(f.settingsPath()));
+        }
+        return QStringLiteral("Dee");
+    });
+    while (game.RoundActive)
+        QVERIFY(f.rt.tick());
+
+    Records expected = before;
+    expected.LongestWord = QStringLiteral("RKA");
+    expected.RecordHolder = QString();
+    if (entryRank > 0) {
+        for (int r = 9; r >= entryRank; --r)
+            expected.HighScores[r] = expected.HighScores[r - 1];
+        expected.HighScores[entryRank - 1] = {QString(), QStringLiteral(" 6"), f.rt.today()};
+        for (int r = entryRank; r < 10; ++r)
+            if (expected.HighScores[r][Records::ScoreText].isEmpty())
+                expected.HighScores[r][Records::ScoreText] = QStringLiteral(" 0");
+    }
+    QCOMPARE(saved.LongestWord, expected.LongestWord);
+    QCOMPARE(saved.RecordHolder, expected.RecordHolder);
+    QVERIFY(saved.HighScores == expected.HighScores);
+    QVERIFY(f.rt.errors.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLeaving)

@@ -110,6 +110,8 @@ private slots:
     void gameOptionsClickStoresAtOnce();
     void gameOptionsClickAnywhereOnAnOption_data();
     void gameOptionsClickAnywhereOnAnOption();
+    void gameOptionsEveryWayOfChoosingStores_data();
+    void gameOptionsEveryWayOfChoosingStores();
     void gameOptionsOnlyStartNewGameLeaves();
     void gameOptionsKeysPressStartNewGame_data();
     void gameOptionsKeysPressStartNewGame();
@@ -823,4 +825,69 @@ void TestRecordsWindows::gameOptionsKeysPressStartNewGame()
 }
 
 QTEST_MAIN(TestRecordsWindows)
+void TestRecordsWindows::gameOptionsEveryWayOfChoosingStores_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("name"); // the button chosen; the other of its pair was on
+    for (const char *way : {"mouse", "space", "arrow", "Toggle action", "Press action"}) {
+        for (const char *name : {"Opt_5Min", "Opt_FarLink", "Opt_MultiOn", "opt_3Min"})
+            QTest::addRow("%s on %s", way, name) << QString::fromLatin1(way) << QString::fromLatin1(name);
+    }
+}
+
+// Switch access, voice control and screen readers choose through the
+// accessibility actions; the setting must follow as it does for a click.
+void TestRecordsWindows::gameOptionsEveryWayOfChoosingStores()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    Records records;
+    records.GameMinutes = name == QLatin1String("opt_3Min") ? 5 : 3;
+    records.CloseLinks = true;
+    records.MultiLetters = false;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *button = window.findChild<QRadioButton *>(name);
+    QVERIFY(button);
+    const QList<QRadioButton *> pair = button->parentWidget()->findChildren<QRadioButton *>();
+    QCOMPARE(pair.size(), 2);
+    QRadioButton *other = pair[0] == button ? pair[1] : pair[0];
+    QVERIFY(other->isChecked());
+
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    } else if (way == QLatin1String("space")) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    } else if (way == QLatin1String("arrow")) {
+        other->setFocus();
+        const bool down = other->y() < button->y();
+        QTest::keyClick(other, down ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        const QString action = way == QLatin1String("Toggle action") ? QAccessibleActionInterface::toggleAction()
+                                                                     : QAccessibleActionInterface::pressAction();
+        // Qt offers Toggle for an option button; Press is taken all the same.
+        if (action == QAccessibleActionInterface::toggleAction())
+            QVERIFY(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+    }
+    QTRY_VERIFY(button->isChecked());
+    QVERIFY(!other->isChecked());
+    // Selection and settings agree, in every pair.
+    QTRY_COMPARE(records.GameMinutes, window.findChild<QRadioButton *>("Opt_5Min")->isChecked() ? 5.0f : 3.0f);
+    QCOMPARE(records.CloseLinks, window.findChild<QRadioButton *>("Opt_CloseLink")->isChecked());
+    QCOMPARE(records.MultiLetters, window.findChild<QRadioButton *>("Opt_MultiOn")->isChecked());
+    for (int b = 0; b < GameOptionsForm::ButtonCount; ++b) {
+        const auto *shown = window.findChild<QRadioButton *>(QStringList{"opt_3Min", "Opt_5Min", "Opt_CloseLink",
+                                                                          "Opt_FarLink", "Opt_MultiOff",
+                                                                          "Opt_MultiOn"}[b]);
+        QCOMPARE(form.isSelected(GameOptionsForm::Button(b)), shown->isChecked());
+    }
+}
+
 #include "tst_recordswindows.moc"

@@ -99,7 +99,7 @@ bool FaultyFolder::setFault(bool on)
             done = ::setrlimit(RLIMIT_FSIZE, &m_limit) == 0;
         }
     } else if (m_mounted) {
-        const unsigned long flags = MS_REMOUNT | (on ? MS_RDONLY : 0);
+        const unsigned long flags = MS_REMOUNT | (on ? static_cast<unsigned long>(MS_RDONLY) : 0UL);
         done = ::mount("tmpfs", m_mountPoint.constData(), "tmpfs", flags, Options) == 0;
     } else {
         const QByteArray folder = QFile::encodeName(path());
