@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 
@@ -58,6 +59,7 @@ private:
     QPushButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
     QListWidget *m_words = nullptr;
+    QStringList m_shownWords; // the rows of m_words
     QLabel *m_scoreHeader = nullptr;
     QLabel *m_score = nullptr;
     QLabel *m_timerBar = nullptr;
