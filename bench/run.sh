@@ -49,7 +49,7 @@ if [ "${1:-}" != "--measure" ]; then
     esac
   done
   SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind" "$here/scripts/deps.sh"
-  cmake -S "$here" -B "$build/spellart" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake -S "$here" --preset bench -B "$build/spellart" >/dev/null
   cmake --build "$build/spellart" --target spellart
   for project in minimal driver; do
     cmake -S "$here/bench/$project" -B "$build/$project" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null

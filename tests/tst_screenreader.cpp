@@ -1,7 +1,6 @@
 // The main window as a screen reader meets it: what the announcer says and in
 // which order, the status on demand, keyboard play, and no needless events.
-#include "core/mainwindow.h"
-#include "gamefixture.h"
+#include "mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -64,7 +63,7 @@ QStringList accessibleTexts(QWidget *root)
 
 } // namespace
 
-class TestScreenReader : public QObject
+class TestScreenReader : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -83,19 +82,6 @@ private slots:
     void newWordDoesNotMoveTheListFocus();
 
 private:
-    QPushButton *cell(int i) const
-    {
-        return window->findChild<QPushButton *>(QStringLiteral("cmd_Letter(%1)").arg(i));
-    }
-    template<typename T>
-    T *child(const char *name) const
-    {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void render() { QCoreApplication::processEvents(); }
     void startRound()
     {
         f->game->mnu_NewGame_Click();
@@ -126,19 +112,12 @@ private:
         return -1;
     }
 
-    std::unique_ptr<GameFixture> f;
-    std::unique_ptr<MainWindow> window;
     std::unique_ptr<Listener> listener;
 };
 
 void TestScreenReader::init()
 {
-    f = std::make_unique<GameFixture>();
-    window = std::make_unique<MainWindow>(*f->game);
-    f->game->Form_Initialize();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
+    QVERIFY(openWindow());
     QTRY_VERIFY(child<QPushButton>("cmd_enter")->hasFocus());
     render();
     listener = std::make_unique<Listener>(child<QWidget>("announcer"));
@@ -147,8 +126,7 @@ void TestScreenReader::init()
 void TestScreenReader::cleanup()
 {
     listener.reset();
-    window.reset();
-    f.reset();
+    closeWindow();
 }
 
 void TestScreenReader::announcesARound()
@@ -343,8 +321,7 @@ void TestScreenReader::deleteKeyOnlyOnASelectedRow()
     auto *list = child<QListWidget>("lst_words");
     list->setFocus(Qt::TabFocusReason);
     list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
-    key(list, Qt::Key_Delete); // current, not selected
-    QTest::qWait(10);
+    key(list, Qt::Key_Delete); // current, not selected: key() has run what it posted
     QVERIFY(f->rt.shown.isEmpty());
 
     f->rt.replyText(QStringLiteral("No"));
