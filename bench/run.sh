@@ -193,7 +193,7 @@ ratio() {
 }
 
 minimal_bin="$build/minimal/minimal"
-spellart_bin="$build/spellart/spellart"
+spellart_bin="$build/spellart/app/spellart"
 
 timing() {
   echo "Warming up (not counted)..."
