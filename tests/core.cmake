@@ -11,3 +11,5 @@ set_property(TEST tst_lettercursor APPEND PROPERTY ENVIRONMENT QT_SCALE_FACTOR=2
 spellart_add_test(tst_qtruntime SOURCES tst_qtruntime.cpp WIDGETS)
 spellart_add_test(tst_leaving SOURCES tst_leaving.cpp gamefixture.h)
 spellart_add_test(tst_screenreader SOURCES tst_screenreader.cpp gamefixture.h WIDGETS)
+spellart_add_test(tst_keyboardrules SOURCES tst_keyboardrules.cpp gamefixture.h)
+spellart_add_test(tst_speech SOURCES tst_speech.cpp)

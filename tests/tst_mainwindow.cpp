@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: layout in pixels, menus, the
 // timer bar behind lbl_Hider, focus and keys.
 #include "core/mainwindow.h"
+#include "core/speaker.h"
 #include "gamefixture.h"
 
 #include <QAccessible>
@@ -306,7 +307,7 @@ void TestMainWindow::timeLeftInWords_data()
 void TestMainWindow::timeLeftInWords()
 {
     QFETCH(int, seconds);
-    QTEST(MainWindow::timeLeftText(seconds), "text");
+    QTEST(Speaker::timeLeftText(seconds), "text");
 }
 
 static QString accessibleName(QObject *o)
