@@ -27,7 +27,7 @@ settle=2
 
 if [ "${1:-}" != "--measure" ]; then
   SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils" "$here/scripts/deps.sh"
-  cmake -S "$here" -B "$build/spellart" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+  cmake -S "$here" --preset bench -B "$build/spellart" >/dev/null
   cmake --build "$build/spellart" --target spellart
   cmake -S "$here/bench/minimal" -B "$build/minimal" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build/minimal"

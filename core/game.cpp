@@ -1,11 +1,12 @@
 // The game's rules: round control, letter board, word entry, round clock,
-// scoring with the end-of-round records, and the demo.
+// scoring (which opens the end-of-round records) and the demo.
 #include "core/game.h"
 
 #include "core/board.h"
 #include "core/mainlayout.h"
 #include "core/scoring.h"
 #include "platform/palette.h"
+#include "records/endofroundrecords.h"
 #include "records/gameoptionsform.h"
 #include "records/highscoresform.h"
 #include "records/settingsfile.h"
@@ -20,7 +21,6 @@
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
-const QString DefaultName = QStringLiteral("Zoduziradi");
 
 // The demo's script: the cells clicked for each word, in order.
 const std::array<std::vector<int>, 5> DemoScript = {{
@@ -47,7 +47,7 @@ void Game::TimerBar::setHeight(float v)
     Height = std::round(v);
 }
 
-Game::Game(Runtime &runtime, QString settingsPath, QObject *parent)
+Game::Game(GameRuntime &runtime, QString settingsPath, QObject *parent)
     : QObject(parent)
     , m_runtime(runtime)
     , m_settingsPath(std::move(settingsPath))
@@ -160,13 +160,13 @@ void Game::mnu_HighScores_Click()
     showHighScoreWindow(0);
 }
 
-void Game::showHighScoreWindow(int entryRank)
+void Game::showHighScoreWindow(int EntryRank)
 {
     if (HighScoreWindow)
         m_runtime.unloadHighScores(*HighScoreWindow);
     HighScoreWindow = std::make_shared<HighScoresForm>(records);
-    if (entryRank > 0) {
-        HighScoreWindow->lst_rank.ListIndex = entryRank - 1;
+    if (EntryRank > 0) {
+        HighScoreWindow->lst_rank.ListIndex = EntryRank - 1;
         HighScoreWindow->lst_rank_Click();
     }
     touch();
@@ -213,10 +213,15 @@ void Game::requestExit()
 
 void Game::exitWithoutAsking()
 {
+    saveWithoutAsking();
+    m_runtime.endProgram();
+}
+
+void Game::saveWithoutAsking()
+{
     QString reason;
     if (!WriteInit(&reason))
         m_runtime.printError(QStringLiteral("spellart: ") + saveFailedText(reason).replace(Crlf, QStringLiteral(" ")));
-    m_runtime.endProgram();
 }
 
 QString Game::saveFailedText(const QString &reason) const
@@ -427,6 +432,9 @@ void Game::StartGame()
 
 void Game::Timer1_Timer()
 {
+    // Once the program is leaving, no tick may change what the exit saves.
+    if (m_exitRequested)
+        return;
     if (DemoMode)
         demoStep();
     clockStep();
@@ -484,80 +492,39 @@ Game::CellState Game::cellState(int index) const
 
 // --- Score and end-of-round records -------------------------------------------------------
 
-QString Game::singleLine(QString name)
-{
-    // A line break pasted into a name would shift every later line of the file.
-    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return name;
-}
-
 void Game::GetScore()
 {
     touch();
     const bool roundOver = !RoundActive && !DemoMode;
-    qint64 recordLength = records.LongestWord.size();
-    bool newRecord = false;
-    int entryRank = 0;
+    EndOfRoundRecords endOfRound(records, m_runtime);
+    qint64 RecordLength = records.LongestWord.size();
+    bool NewRecord = false;
+    int EntryRank = 0;
 
     qint64 sum = 0;
     for (const QString &word : std::as_const(lst_words.items)) {
-        if (word.size() > recordLength && roundOver && !records.MultiLetters && records.CloseLinks) {
-            newRecord = true;
-            records.LongestWord = word;
-            recordLength = word.size();
-        }
+        if (roundOver && endOfRound.longestWordTest(word, RecordLength))
+            NewRecord = true;
         sum += Scoring::points(word.size());
     }
     Score = Scoring::withFactors(sum, records.MultiLetters, records.CloseLinks, records.GameMinutes);
 
     if (roundOver) {
-        applyTopTen(entryRank);
-        if (newRecord) {
-            if (entryRank > 0) {
-                records.RecordHolder = records.HighScores[entryRank - 1][Records::Name];
-                m_runtime.messageBox(QStringLiteral("Good Job ") + records.RecordHolder
-                                         + QStringLiteral(", for you also hold the ") + Crlf
-                                         + QStringLiteral("longest word record for : ") + records.LongestWord,
-                                     Runtime::Buttons::Ok, QStringLiteral("Good Going!"));
-            } else {
-                records.RecordHolder = singleLine(m_runtime.inputBox(
-                    QStringLiteral("You've set a new longest word record with : ") + records.LongestWord + Crlf
-                        + QStringLiteral("Enter Your Name"),
-                    QStringLiteral("Enter Your Name"), DefaultName));
-            }
+        endOfRound.applyTopTen(Score, EntryRank);
+        if (NewRecord) {
+            endOfRound.announceRecord(EntryRank);
             // On the way out the exit saves these very records, once.
             QString reason;
             if (!m_exitRequested && !WriteInit(&reason))
                 m_runtime.warningBox(saveFailedText(reason), Runtime::Buttons::Ok, QStringLiteral("Spellart"));
+            // Entries that another copy saved meanwhile may have moved this one.
+            if (EntryRank > 0)
+                EntryRank = m_movedRows[EntryRank - 1] + 1;
         }
-        showHighScoreWindow(entryRank);
+        showHighScoreWindow(EntryRank);
     }
     touch();
     lbl_Score = QString::number(Score);
-}
-
-void Game::applyTopTen(int &entryRank)
-{
-    auto &table = records.HighScores;
-    for (int r = 10; r >= 1; --r) {
-        QString &scoreText = table[r - 1][Records::ScoreText];
-        if (scoreText.isEmpty())
-            scoreText = QStringLiteral(" 0");
-        if (Score > Scoring::scoreValue(scoreText))
-            entryRank = r;
-    }
-    if (entryRank == 0)
-        return;
-    for (int r = 9; r >= entryRank; --r)
-        table[r] = table[r - 1];
-    const QString n = QString::number(Score);
-    touch();
-    const QString name = m_runtime.inputBox(
-        QStringLiteral("Congrats!") + Crlf + QStringLiteral("You've scored in the Top Ten with a score of : ") + n
-            + QStringLiteral("  Enter your name to join the ranks of the best Dirududoziv."),
-        QStringLiteral("Please Enter Your Name"), DefaultName);
-    table[entryRank - 1] = {singleLine(name), QStringLiteral(" ") + n, m_runtime.today()};
 }
 
 // --- Settings file ------------------------------------------------------------------------------
@@ -565,9 +532,11 @@ void Game::applyTopTen(int &entryRank)
 void Game::ReadInit()
 {
     SettingsFile::read(records, m_settingsPath);
+    m_seenInFile = records;
 }
 
 bool Game::WriteInit(QString *reason)
 {
-    return SettingsFile::write(records, m_settingsPath, reason);
+    // Another copy of the game in the same folder may have saved since.
+    return SettingsFile::save(records, m_seenInFile, m_settingsPath, reason, &m_movedRows);
 }

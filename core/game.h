@@ -3,8 +3,9 @@
 // what this object holds; every outside effect goes through the Runtime.
 #pragma once
 
-#include "platform/runtime.h"
+#include "core/gameruntime.h"
 #include "records/records.h"
+#include "records/recordsmerge.h"
 
 #include <QObject>
 #include <QStringList>
@@ -53,7 +54,7 @@ public:
     enum class CellState { Free, MayFollow, Used, NotNext };
     Q_ENUM(CellState)
 
-    explicit Game(Runtime &runtime, QString settingsPath = QStringLiteral("spellart.ini"),
+    explicit Game(GameRuntime &runtime, QString settingsPath = QStringLiteral("spellart.ini"),
                   QObject *parent = nullptr);
     ~Game() override;
 
@@ -103,6 +104,9 @@ public:
     // dialog has been left as the player would leave it. A failed save can no
     // longer be asked about; its reason goes to standard error.
     void requestExit();
+    // WriteInit with no box: a failure goes to standard error. For a way out
+    // on which nothing can be shown any more.
+    void saveWithoutAsking();
     void txt_word_GotFocus();
 
     // --- Letter board -------------------------------------------------------
@@ -157,14 +161,14 @@ private:
     void clockStep();
     void endOfDemo();
     void endOfRound();
-    void showHighScoreWindow(int entryRank);
-    void applyTopTen(int &entryRank);
-    static QString singleLine(QString name);
+    void showHighScoreWindow(int EntryRank);
     QString saveFailedText(const QString &reason) const;
     void exitWithoutAsking();
 
-    Runtime &m_runtime;
+    GameRuntime &m_runtime;
     QString m_settingsPath;
+    Records m_seenInFile; // what this copy last read from the file or wrote to it
+    RecordsMerge::Moves m_movedRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; // by the last save
     std::unique_ptr<GameOptionsForm> m_options;
     bool m_changePending = false;
     bool m_exitRequested = false;

@@ -82,6 +82,10 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     buildMenus();
     buildControls();
     ClassicFonts::fitCaptions(this);
+    // Menus are windows of their own, which take the desktop's font unless
+    // told otherwise; they are written as the menu bar is.
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->setFont(menuBar()->font());
 
     const QSize client(MainLayout::px(MainLayout::ClientWidth), MainLayout::px(MainLayout::ClientHeight));
     m_client->setFixedSize(client);

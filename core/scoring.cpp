@@ -1,6 +1,8 @@
 // Scoring in whole numbers, so no product lands a hair below its exact value.
 #include "core/scoring.h"
 
+#include "records/endofroundrecords.h"
+
 qint64 Scoring::points(qint64 letters)
 {
     switch (letters) {
@@ -29,7 +31,5 @@ qint64 Scoring::withFactors(qint64 sum, bool multiLetters, bool closeLinks, floa
 
 qint64 Scoring::scoreValue(const QString &text)
 {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
+    return EndOfRoundRecords::scoreValue(text);
 }

@@ -119,30 +119,6 @@ QString Speaker::refusalText(const PathFinder::Refusal &refusal)
     return QString();
 }
 
-QString Speaker::rankText(const QString &rank, const QString &name, const QString &score, const QString &date)
-{
-    const QString head = QStringLiteral("Rank ") + rank.trimmed();
-    const QString n = name.trimmed(), s = score.trimmed(), d = date.trimmed();
-    if (n.isEmpty() && (s.isEmpty() || s == QLatin1String("0")) && d.isEmpty())
-        return head + QStringLiteral(", empty");
-    QStringList parts{head, n.isEmpty() ? QStringLiteral("no name") : n};
-    if (!s.isEmpty())
-        parts << s + (s == QLatin1String("1") ? QStringLiteral(" point") : QStringLiteral(" points"));
-    if (!d.isEmpty())
-        parts << d;
-    return parts.join(QStringLiteral(", "));
-}
-
-QString Speaker::recordText(const QString &longestWord, const QString &holder)
-{
-    if (longestWord.isEmpty())
-        return QStringLiteral("No longest word yet");
-    QString text = QStringLiteral("Longest word ") + longestWord;
-    if (!holder.isEmpty())
-        text += QStringLiteral(", by ") + holder;
-    return text;
-}
-
 QString Speaker::keysText()
 {
     return QStringLiteral("Type the letters of a word to spell it, Backspace takes one back, Enter or space enters "

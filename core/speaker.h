@@ -27,9 +27,6 @@ public:
     // "2 minutes 35 seconds left".
     static QString timeLeftText(int seconds);
     static QString refusalText(const PathFinder::Refusal &refusal);
-    // One row of the top-ten table, read as a whole: "Rank 3, Ann, 18 points, 12-24-2026".
-    static QString rankText(const QString &rank, const QString &name, const QString &score, const QString &date);
-    static QString recordText(const QString &longestWord, const QString &holder);
     // The keys of the main window, in one sentence.
     static QString keysText();
     static QString wordBoxName();

@@ -1,8 +1,15 @@
 // A command button that Return and the keypad's Enter press while it has the
-// focus, as the space bar does, whether or not it is an auto-default button.
+// focus, as the space bar does, whether or not it is an auto-default button,
+// and whose greyed caption stays readable.
 #include "platform/commandbutton.h"
 
+#include "platform/contrast.h"
+
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 CommandButton::CommandButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
@@ -24,4 +31,33 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// A disabled button, such as a letter cell the word has used, greys its
+// caption, which themes make as faint as 1.7:1 against the button. It is
+// darkened (or, on a dark button, lightened) towards the enabled caption only
+// as far as 3:1, so it still reads as greyed. The face is the one the style
+// draws, which may be lighter than the palette's button colour.
+void CommandButton::paintEvent(QPaintEvent *event)
+{
+    if (isEnabled()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QImage bevel(size(), QImage::Format_RGB32);
+    bevel.fill(option.palette.color(QPalette::Button));
+    {
+        QPainter painter(&bevel);
+        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    }
+    const QColor face = bevel.pixelColor(bevel.rect().center());
+    // A little over 3:1, for the smoothing at the letters' edges.
+    option.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                            Contrast::atLeast(option.palette.color(QPalette::Disabled, QPalette::ButtonText),
+                                              option.palette.color(QPalette::Active, QPalette::ButtonText), face,
+                                              3.3));
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -1,5 +1,6 @@
 // A command button that Return and the keypad's Enter press while it has the
-// focus, as the space bar does, whether or not it is an auto-default button.
+// focus, as the space bar does, whether or not it is an auto-default button,
+// and whose greyed caption stays readable.
 #pragma once
 
 #include <QPushButton>
@@ -13,4 +14,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };

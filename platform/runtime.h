@@ -1,15 +1,13 @@
 // The runtime: every outside effect the game logic needs, behind one interface.
-// The program uses the Qt implementation (qtruntime.h); tests use a scripted one
-// with a virtual clock, so that whole rounds run in milliseconds.
+// The program's other windows are added to it by the game (core/gameruntime.h).
+// The program uses the Qt implementation (app/qtruntime.h); tests use a
+// scripted one with a virtual clock, so that whole rounds run in milliseconds.
 #pragma once
 
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-class HighScoresForm;
-class GameOptionsForm;
 
 // A desktop timer: raises its event every interval while enabled. Enabling it
 // (also when it is already enabled) starts the interval afresh from that moment.
@@ -53,21 +51,12 @@ public:
 
     virtual std::unique_ptr<Timer> createTimer(std::function<void()> onTimer) = 0;
 
-    // The program's other windows, each shown modally: the call returns when the
-    // window is closed, hidden or unloaded.
-    virtual void showHighScores(const std::shared_ptr<HighScoresForm> &form) = 0;
-    // Unloads a High Scores window; safe while that very window is still open.
-    virtual void unloadHighScores(HighScoresForm &form) = 0;
-    virtual void showGameOptions(GameOptionsForm &form) = 0;
-    virtual void showHowTo() = 0;
-    // The studio splash, which leads on to the About box.
-    virtual void showAboutSplash() = 0;
-
     // The program is asked to end from outside (a signal, the session's end).
     // Every open dialog and window returns as the player would leave it: an
     // input box with the text it holds, a question with No, a message with
-    // OK, Retry/Leave with Leave; any opened from then on returns at once and
-    // timers stop firing. `exit` runs once, as soon as the handlers that
+    // OK, Retry/Leave with Leave (LeavingRules); any opened from then on
+    // returns at once. Timers keep firing: the game ignores their ticks once
+    // it has asked to leave. `exit` runs once, as soon as the handlers that
     // waited in those dialogs have returned; at once if none is open. Later
     // requests are ignored.
     virtual void leave(std::function<void()> exit) = 0;

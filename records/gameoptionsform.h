@@ -20,8 +20,15 @@ public:
     void Show();
     void Form_Load();
 
-    // A click on an option button, by the player or from code.
+    // A click on an option button, by the player or from code: stores the
+    // button's value in its setting, then makes sure it is the selected one.
     void click(Button b);
+    void opt_3Min_Click() { click(opt_3Min); }
+    void Opt_5Min_Click() { click(Opt_5Min); }
+    void Opt_CloseLink_Click() { click(Opt_CloseLink); }
+    void Opt_FarLink_Click() { click(Opt_FarLink); }
+    void Opt_MultiOn_Click() { click(Opt_MultiOn); }
+    void Opt_MultiOff_Click() { click(Opt_MultiOff); }
     // Selecting from code clears the other button of the pair and raises the
     // Click only when the selection changes.
     void select(Button b);

@@ -4,11 +4,16 @@
 
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
+#include "platform/optionbutton.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <utility>
 
 GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -60,14 +65,27 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     }
     for (const Option &option : options) {
         // The buttons come in pairs, one pair to a frame.
-        auto *button = new QRadioButton(QLatin1String(option.caption), boxes[option.button / 2]);
+        auto *button = new OptionButton(QLatin1String(option.caption), boxes[option.button / 2]);
         button->setObjectName(QLatin1String(option.name));
         button->setGeometry(Twips::rect(120, option.top, option.width, 255));
         m_buttons[option.button] = button;
         const GameOptionsForm::Button b = option.button;
-        // clicked, not toggled: only the player's clicks (mouse, space, arrows)
-        // reach the form; the window's own rendering does not.
+        // Every way of choosing a button runs its Click once, so that the
+        // settings always match what is shown. A click (mouse, space, arrows,
+        // an assistive Press) turns the button on, then reports the click; an
+        // assistive Toggle only turns it on; a click on the button already on
+        // only reports the click. The window's own rendering runs nothing.
+        connect(button, &QRadioButton::toggled, this, [this, b](bool on) {
+            if (!on || m_rendering)
+                return;
+            m_turnedOn = b;
+            QTimer::singleShot(0, this, [this] { m_turnedOn = -1; });
+            m_form.click(b);
+            render();
+        });
         connect(button, &QRadioButton::clicked, this, [this, b] {
+            if (std::exchange(m_turnedOn, -1) == b)
+                return;
             m_form.click(b);
             render();
         });
@@ -115,6 +133,7 @@ void GameOptionsWindow::showEvent(QShowEvent *event)
 
 void GameOptionsWindow::render()
 {
+    const QScopedValueRollback rendering(m_rendering, true);
     for (int b = 0; b < GameOptionsForm::ButtonCount; b += 2) {
         QRadioButton *first = m_buttons[b];
         QRadioButton *second = m_buttons[b + 1];

@@ -35,4 +35,6 @@ private:
     GameOptionsForm &m_form;
     std::array<QRadioButton *, GameOptionsForm::ButtonCount> m_buttons {};
     QPushButton *m_startNewGame = nullptr;
+    bool m_rendering = false;
+    int m_turnedOn = -1; // the button a click under way has just turned on
 };

@@ -3,7 +3,8 @@
 //
 // Reading rules worth knowing:
 // - Only a regular file, or a link to one, is read; a folder, FIFO or device
-//   in its place counts as no file.
+//   in its place counts as no file, and so does a link that belongs to
+//   another user (other than root), wherever on the way to the file it is.
 // - Lines end with LF; a CR before the LF is dropped, so CR LF and LF-only
 //   files read the same. The last line needs no line end.
 // - Texts are taken exactly as they stand. A line that is valid UTF-8 is read
@@ -16,21 +17,27 @@
 // - A line may be huge: only its first LineLimit bytes are kept (the rest is
 //   skipped, never held in memory), and no more than 35 such lines can hold
 //   is ever read, so a file of any size, endless ones included, costs under
-//   20 MB of memory and a few milliseconds at worst. A text keeps that
-//   prefix; a number or truth word on an over-long line counts as a failed
-//   read. Nothing the program writes comes near the limit: an input box takes
+//   20 MB of memory and a few milliseconds at worst. A text keeps as much
+//   of that prefix as makes at most LineLimit bytes once written as UTF-8
+//   (without a character cut in two), so that a text read and written back
+//   reads the same the next time; a number or truth word on an over-long line
+//   counts as a failed read. Nothing the program writes comes near the limit: an input box takes
 //   32767 characters at most, under 100 KB as UTF-8.
 // - A lone CR inside a line is part of the text; it is written back as a
 //   blank, as CR and LF in every text are, so that no value can split a line.
 //
 // Writing goes to a hidden ".<name>.new" beside the file, synced, then renamed
 // over it. A save killed part way leaves only that file behind, which the next
-// save removes first; the reader never looks at it.
+// save removes first; the reader never looks at it. A save that finds the
+// file changed since this copy last read or wrote it merges first (see
+// RecordsMerge), under a lock on the folder, so two copies in one folder
+// keep each other's entries.
 #include "records/settingsfile.h"
 
 #include "records/linereader.h"
 
 #include <QFile>
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -41,7 +48,10 @@
 #include <cstring>
 #include <limits>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,21 +134,53 @@ constexpr char16_t Windows1252High[32] = {
     0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178,
 };
 
+// The longest start of text that takes at most limit bytes as UTF-8.
+QString cappedForUtf8(QString text, qsizetype limit)
+{
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const qsizetype size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + size > limit) {
+            text.truncate(i);
+            break;
+        }
+        bytes += size;
+        if (pair)
+            ++i;
+    }
+    return text;
+}
+
 // A line that is valid UTF-8 is UTF-8; any other came from an 8-bit system,
 // whose desktops write Windows-1252. Decided line by line, as a hand edit may
-// have mixed the two.
-QString textOf(const QByteArray &line)
+// have mixed the two. A line cut at the cap may end in part of a character,
+// which does not make it 8-bit.
+QString textOf(const QByteArray &line, bool cut)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(line);
-    if (!utf8.hasError())
+    auto utf8 = [](QByteArrayView bytes, QString &text) {
+        QStringDecoder decode(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        text = decode(bytes);
+        return !decode.hasError();
+    };
+    QString text;
+    if (utf8(line, text))
         return text;
+    if (cut) {
+        qsizetype keep = line.size();
+        while (keep > 0 && line.size() - keep < 3 && (uchar(line[keep - 1]) & 0xc0) == 0x80)
+            --keep;
+        if (keep > 0 && uchar(line[keep - 1]) >= 0xc0 && utf8(QByteArrayView(line).first(keep - 1), text))
+            return text;
+    }
     text.resize(line.size());
     for (qsizetype i = 0; i < line.size(); ++i) {
         const auto byte = uchar(line[i]);
         text[i] = byte >= 0x80 && byte < 0xa0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
     }
-    return text;
+    // Written back as UTF-8 it may take up to three times the bytes.
+    return cappedForUtf8(text, LineLimit);
 }
 
 void parseLines(Records &records, LineReader &reader)
@@ -149,7 +191,7 @@ void parseLines(Records &records, LineReader &reader)
         if (result == LineReader::Result::End)
             return;
         if (QString *text = textValue(records, n)) {
-            *text = textOf(line);
+            *text = textOf(line, result == LineReader::Result::TooLong);
             continue;
         }
         if (result == LineReader::Result::TooLong)
@@ -163,61 +205,135 @@ void parseLines(Records &records, LineReader &reader)
     }
 }
 
-// Follows links from target to the node that a save replaces, so that a link
-// stays a link and the new file takes its target's place. Returns 0 when that
-// node is a regular file (exists) or not there yet (!exists), NotRegular when
-// it is anything else (a folder, a FIFO, a device, which the rename would
-// replace), or the errno of what failed.
-constexpr int NotRegular = -1;
+// Where the file lies once the links on the way to it are followed: its
+// folder, open, and its name there, which is no link (and may not exist yet).
+// A link is followed only when it belongs to this user or to root: any other
+// may have been planted in a shared folder to have the game read or replace
+// a file it points to.
+constexpr int ForeignLink = -2;
 
-int followToSaveTarget(QByteArray &target, struct stat &status, bool &exists)
+struct Place
 {
-    exists = false;
-    for (int links = 0;; ++links) {
-        if (::lstat(target.constData(), &status) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(status.st_mode)) {
-            exists = S_ISREG(status.st_mode);
-            return exists ? 0 : NotRegular;
+    int folder = -1;
+    QByteArray name;
+    int error = 0; // an errno, or ForeignLink
+    QByteArray link; // with ForeignLink: the link refused
+
+    Place() = default;
+    Place(const Place &) = delete;
+    Place &operator=(const Place &) = delete;
+    ~Place()
+    {
+        if (folder >= 0)
+            ::close(folder);
+    }
+    bool enter(const char *to)
+    {
+        const int next = ::openat(folder, to, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            error = errno;
+            return false;
         }
-        if (links == 40)
-            return ELOOP;
-        QByteArray next(PATH_MAX, Qt::Uninitialized);
-        const ssize_t n = ::readlink(target.constData(), next.data(), size_t(next.size()));
-        if (n < 0)
-            return errno;
-        if (n == next.size())
-            return ENAMETOOLONG;
-        next.truncate(n);
-        // A relative link is relative to its own folder.
-        if (!next.startsWith('/'))
-            next.prepend(target.left(target.lastIndexOf('/') + 1));
-        target = next;
+        ::close(folder);
+        folder = next;
+        return true;
+    }
+};
+
+void locate(Place &place, const QByteArray &path)
+{
+    place.folder = ::open(path.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (place.folder < 0) {
+        place.error = errno;
+        return;
+    }
+    QByteArray walked = path.startsWith('/') ? QByteArray("/") : QByteArray();
+    QList<QByteArray> left = path.split('/');
+    left.removeAll(QByteArray());
+    left.removeAll(QByteArray("."));
+    if (left.isEmpty()) {
+        place.name = ".";
+        return;
+    }
+    const uid_t self = ::geteuid();
+    for (int links = 0; !left.isEmpty();) {
+        const QByteArray part = left.takeFirst();
+        struct stat status {};
+        if (::fstatat(place.folder, part.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT && left.isEmpty()) {
+                place.name = part;
+                return;
+            }
+            place.error = errno;
+            return;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (status.st_uid != self && status.st_uid != 0) {
+                place.error = ForeignLink;
+                place.link = walked + part;
+                return;
+            }
+            if (++links > 40) {
+                place.error = ELOOP;
+                return;
+            }
+            QByteArray to(PATH_MAX, Qt::Uninitialized);
+            const ssize_t n = ::readlinkat(place.folder, part.constData(), to.data(), size_t(to.size()));
+            if (n <= 0 || n == to.size()) {
+                place.error = n < 0 ? errno : n == 0 ? ENOENT : ENAMETOOLONG;
+                return;
+            }
+            to.truncate(n);
+            // An absolute link starts again at the root; a relative one goes on
+            // from the link's own folder.
+            if (to.startsWith('/')) {
+                if (!place.enter("/"))
+                    return;
+                walked = "/";
+            }
+            QList<QByteArray> parts = to.split('/');
+            parts.removeAll(QByteArray());
+            parts.removeAll(QByteArray("."));
+            if (parts.isEmpty())
+                parts.append(".");
+            left = parts + left;
+            continue;
+        }
+        if (left.isEmpty()) {
+            place.name = part;
+            return;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            place.error = ENOTDIR;
+            return;
+        }
+        if (!place.enter(part.constData()))
+            return;
+        walked += part + '/';
     }
 }
 
-} // namespace
-
-void SettingsFile::read(Records &records, const QString &path)
+QString foreignLinkText(const QByteArray &link)
 {
-    auto noFile = [&records] {
-        records.GameMinutes = 3;
-        records.MultiLetters = false;
-        records.CloseLinks = true;
-    };
-    // Only a regular file (or a link to one) is the settings file: a folder, a
-    // FIFO or a device reads as no file at all. The open never waits, should
-    // a FIFO take the file's place after the test.
-    const QByteArray name = QFile::encodeName(path);
+    return QStringLiteral("The symbolic link ") + QFile::decodeName(link)
+        + QStringLiteral(" belongs to another user and is not followed");
+}
+
+// Reads the file at place into records; false when there is no file to read
+// there (nothing, or not a regular file).
+bool readAt(Records &records, const Place &place)
+{
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return noFile();
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (::fstatat(place.folder, place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISREG(status.st_mode))
+        return false;
+    // The open never waits, should a FIFO take the file's place after the test.
+    const int fd = ::openat(place.folder, place.name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) // there, but unreadable: every value keeps what it held
-        return;
+        return errno != ELOOP;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return noFile();
+        return false;
     }
     LineReader reader(
         [fd](char *to, qint64 size) -> qint64 {
@@ -230,9 +346,35 @@ void SettingsFile::read(Records &records, const QString &path)
         LineLimit, ReadLimit);
     parseLines(records, reader);
     ::close(fd);
+    return true;
 }
 
-bool SettingsFile::write(const Records &records, const QString &path, QString *reason)
+// A write past a file-size limit raises SIGXFSZ, which would end the program
+// on the spot; ignored, the write fails with EFBIG like any other.
+class NoSizeSignal
+{
+public:
+    NoSizeSignal()
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        m_saved = ::sigaction(SIGXFSZ, &ignore, &m_old) == 0;
+    }
+    ~NoSizeSignal()
+    {
+        if (m_saved)
+            ::sigaction(SIGXFSZ, &m_old, nullptr);
+    }
+    NoSizeSignal(const NoSizeSignal &) = delete;
+    NoSizeSignal &operator=(const NoSizeSignal &) = delete;
+
+private:
+    struct sigaction m_old = {};
+    bool m_saved = false;
+};
+
+bool writeAt(const Records &records, const Place &place, QString *reason)
 {
     auto failed = [reason](const QString &why) {
         if (reason)
@@ -241,20 +383,29 @@ bool SettingsFile::write(const Records &records, const QString &path, QString *r
     };
     auto failedWith = [&failed](int error) { return failed(QString::fromLocal8Bit(std::strerror(error))); };
 
-    QByteArray target = QFile::encodeName(path);
+    if (place.error == ForeignLink)
+        return failed(foreignLinkText(place.link));
+    if (place.error)
+        return failedWith(place.error);
     struct stat status {};
     bool replacing = false;
-    if (const int error = followToSaveTarget(target, status, replacing))
-        return error == NotRegular ? failed(QStringLiteral("Not a regular file")) : failedWith(error);
+    if (::fstatat(place.folder, place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISREG(status.st_mode)) // a rename would replace a folder, FIFO, device or link
+            return failed(QStringLiteral("Not a regular file"));
+        replacing = true;
+    } else if (errno != ENOENT) {
+        return failedWith(errno);
+    }
 
     // One fixed name for the new file beside the old, hidden, so that a save
     // cut short by a kill leaves at most this one leftover, which the next
     // save clears away; the reader never looks at it.
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".new";
-    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
+    const QByteArray temporary = '.' + place.name + ".new";
+    if (::unlinkat(place.folder, temporary.constData(), 0) != 0 && errno != ENOENT)
         return failedWith(errno);
-    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    NoSizeSignal noSizeSignal;
+    const int fd = ::openat(place.folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            0666);
     if (fd < 0)
         return failedWith(errno);
     if (replacing)
@@ -262,7 +413,7 @@ bool SettingsFile::write(const Records &records, const QString &path, QString *r
 
     // Every step is checked: a short write or a failed sync must never let a
     // cut file replace the old one.
-    const QByteArray bytes = serialize(records);
+    const QByteArray bytes = SettingsFile::serialize(records);
     int error = 0;
     for (qsizetype done = 0; done < bytes.size() && !error;) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -277,19 +428,98 @@ bool SettingsFile::write(const Records &records, const QString &path, QString *r
         error = errno;
     if (::close(fd) != 0 && !error && errno != EINTR)
         error = errno;
-    if (!error && ::rename(temporary.constData(), target.constData()) != 0)
+    if (!error
+        && ::renameat(place.folder, temporary.constData(), place.folder, place.name.constData()) != 0)
         error = errno;
     if (error) {
-        ::unlink(temporary.constData());
+        ::unlinkat(place.folder, temporary.constData(), 0);
         return failedWith(error);
     }
 
     // The rename itself survives a power cut only once the folder is synced.
-    const int folder = ::open(slash < 0 ? "." : target.left(slash + 1).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::openat(place.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+    return true;
+}
+
+// Holds the folder's lock while one copy of the game reads, merges and
+// replaces the file, so that two copies saving at once take turns. A lock
+// that stays taken (by anything else) is waited for two seconds at most.
+class FolderLock
+{
+public:
+    explicit FolderLock(const Place &place)
+    {
+        if (place.error)
+            return;
+        m_fd = ::openat(place.folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        for (int tries = 0; tries < 100; ++tries) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+                return;
+            ::usleep(20000);
+        }
+    }
+    ~FolderLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // and with it the lock
+    }
+    FolderLock(const FolderLock &) = delete;
+    FolderLock &operator=(const FolderLock &) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace
+
+void SettingsFile::read(Records &records, const QString &path)
+{
+    // Only a regular file (or an own link to one) is the settings file: a
+    // folder, a FIFO, a device or another user's link reads as no file.
+    Place place;
+    locate(place, QFile::encodeName(path));
+    if (place.error || !readAt(records, place)) {
+        records.GameMinutes = 3;
+        records.MultiLetters = false;
+        records.CloseLinks = true;
+    }
+}
+
+bool SettingsFile::write(const Records &records, const QString &path, QString *reason)
+{
+    Place place;
+    locate(place, QFile::encodeName(path));
+    return writeAt(records, place, reason);
+}
+
+bool SettingsFile::save(Records &records, Records &seen, const QString &path, QString *reason,
+                        RecordsMerge::Moves *moves)
+{
+    if (moves)
+        for (int r = 0; r < 10; ++r)
+            (*moves)[r] = r;
+    Place place;
+    locate(place, QFile::encodeName(path));
+    FolderLock lock(place);
+    Records file;
+    if (!place.error)
+        readAt(file, place);
+    if (RecordsMerge::changed(seen, file)) {
+        const RecordsMerge::Moves moved = RecordsMerge::merge(records, seen, file);
+        if (moves)
+            *moves = moved;
+        // Taken in: a retry after a failure must not add the same entries again.
+        seen = file;
+    }
+    if (!writeAt(records, place, reason))
+        return false;
+    seen = records;
     return true;
 }
 

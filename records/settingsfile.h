@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/records.h"
+#include "records/recordsmerge.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,15 +13,28 @@ public:
     // The file's name; it lies in the current directory.
     static QString defaultPath() { return QStringLiteral("spellart.ini"); }
 
+    // Symbolic links on the way to the file are followed only when they belong
+    // to the user the game runs as, or to root; any other is a file that
+    // cannot be used.
+
     // ReadInit: a missing file (or anything but a regular file) gives 3
     // minutes, Close Link and Single and leaves the records alone; otherwise
     // every line whose value cannot be read keeps what it held. Never fails,
     // never reports, never waits.
     static void read(Records &records, const QString &path);
-    // WriteInit: replaces the file whole or, on any failure, leaves the old one
-    // untouched; writes nothing where anything but a regular file stands. Returns whether the new file is in place; on failure, reason
-    // (when given) receives the system's words for what went wrong.
+    // Replaces the file whole or, on any failure, leaves the old one
+    // untouched; writes nothing where anything but a regular file stands.
+    // Returns whether the new file is in place; on failure, reason (when
+    // given) receives the system's words for what went wrong.
     static bool write(const Records &records, const QString &path, QString *reason = nullptr);
+    // WriteInit, for a file that another copy of the game or a hand edit may
+    // change: seen holds what this copy last read from the file or wrote to
+    // it. When the file holds other records now, they are merged into records
+    // (RecordsMerge) before the write, and moves (when given) tells where each
+    // row of the table went; otherwise each row stays. On success seen holds
+    // what was written.
+    static bool save(Records &records, Records &seen, const QString &path, QString *reason = nullptr,
+                     RecordsMerge::Moves *moves = nullptr);
 
     // The file's bytes for the given values, and the reverse.
     static QByteArray serialize(const Records &records);

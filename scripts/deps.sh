@@ -4,15 +4,24 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
-  sound-theme-freedesktop fonts-dejavu-core fonts-liberation2
+  sound-theme-freedesktop fonts-dejavu-core
   xvfb xauth appstream desktop-file-utils dpkg-dev file
   faketime         # speeds up the clock for the end-to-end test of a whole round
   qt6-wayland      # Qt's Wayland platform, for the desktop session test
   weston           # a headless Wayland compositor for that test
+  debhelper        # builds the Debian package, in the package test
   lintian          # Debian's checks of the package, in the package test
 )
+# Liberation Sans 2, with Arial's metrics: its own package on Debian 12, the
+# main one from Debian 13 on, where fonts-liberation2 is only a transition.
+version_id=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
+if [ "$version_id" = 12 ]; then
+  packages+=(fonts-liberation2)
+else
+  packages+=(fonts-liberation)
+fi
 if [ "${SPELLART_DEPS_EXTRA:-}" != "" ]; then
   read -r -a extra <<<"$SPELLART_DEPS_EXTRA"
   packages+=("${extra[@]}")

@@ -6,6 +6,6 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SPELLART_BUILD_DIR:-"$here/build"}
 
 "$here/scripts/deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake -S "$here" --preset run -B "$build" >/dev/null
 cmake --build "$build" --target spellart
 exec "$build/spellart" "$@"

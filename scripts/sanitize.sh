@@ -13,10 +13,9 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} clang libclang-rt-14-dev" "$here/scripts/deps.sh"
 
-# -O1 keeps the tests quick while the traces still name every frame.
-cmake -S "$here" -B "$build" -G Ninja \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 \
-  -DSPELLART_SANITIZE=ON -DSPELLART_FUZZ=ON -DBUILD_TESTING=ON >/dev/null
+# The "asan" preset: clang, Debug at -O1, which keeps the tests quick while
+# the traces still name every frame.
+cmake -S "$here" --preset asan -B "$build" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # The suite leaks nothing today, Qt included, so leaks run unsuppressed; a

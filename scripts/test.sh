@@ -7,7 +7,8 @@ build=${SPELLART_BUILD_DIR:-"$here/build"}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 "$here/scripts/deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+# The configure line is the "dev" preset of CMakePresets.json, in $build.
+cmake -S "$here" --preset dev -B "$build" >/dev/null
 cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

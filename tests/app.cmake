@@ -4,7 +4,7 @@ target_link_libraries(spellartdriver PRIVATE Qt6::Widgets Qt6::Test)
 set_target_properties(spellartdriver PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/plugins/generic)
 
-spellart_add_test(tst_endtoend SOURCES tst_endtoend.cpp)
+spellart_add_test(tst_endtoend SOURCES tst_endtoend.cpp LABEL end-to-end)
 add_dependencies(tst_endtoend spellart spellartdriver)
 target_compile_definitions(tst_endtoend PRIVATE
   SPELLART_PROGRAM="$<TARGET_FILE:spellart>"
@@ -12,7 +12,7 @@ target_compile_definitions(tst_endtoend PRIVATE
 
 # Desktop sessions: a headless weston, with and without an X server beside it.
 find_program(WESTON weston)
-spellart_add_test(tst_desktopsession SOURCES tst_desktopsession.cpp LIBS spellart_ui)
+spellart_add_test(tst_desktopsession SOURCES tst_desktopsession.cpp LABEL end-to-end LIBS spellart_ui)
 add_dependencies(tst_desktopsession spellart spellartdriver)
 target_compile_definitions(tst_desktopsession PRIVATE
   SPELLART_PROGRAM="$<TARGET_FILE:spellart>"

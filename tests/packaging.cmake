@@ -26,27 +26,31 @@ add_test(NAME packaging_install
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
 
 find_program(DPKG_DEB dpkg-deb)
+find_program(DPKG_SOURCE dpkg-source)
+find_program(DPKG_BUILDPACKAGE dpkg-buildpackage)
 find_program(LINTIAN lintian)
-# Lintian judges a package for release: built optimised and hardened, which
-# a debug or sanitizer build is not.
-set(spellart_lintian)
-if(LINTIAN AND NOT SPELLART_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
-  set(spellart_lintian ${LINTIAN})
-endif()
-find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(DPKG_DEB AND DPKG_SHLIBDEPS)
+# The package is built from the sources by debian/rules, whatever this
+# build's configuration; a sanitizer build leaves it to the ordinary one.
+if(DPKG_DEB AND DPKG_SOURCE AND DPKG_BUILDPACKAGE AND NOT SPELLART_SANITIZE)
+  cmake_host_system_information(RESULT spellart_cores QUERY NUMBER_OF_LOGICAL_CORES)
+  # A build folder inside the tree stays out of the source package.
+  set(spellart_build_in_tree)
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${PROJECT_BINARY_DIR} NORMALIZE spellart_inside)
+  if(spellart_inside)
+    cmake_path(RELATIVE_PATH PROJECT_BINARY_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE spellart_build_in_tree)
+  endif()
   add_test(NAME packaging_deb
            COMMAND ${CMAKE_COMMAND}
-             -DCPACK=${CMAKE_CPACK_COMMAND}
-             -DDPKG_DEB=${DPKG_DEB}
-             -DCONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake
+             -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
              -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-deb
              -DVERSION=${PROJECT_VERSION}
              "-DICON_SIZES=${SPELLART_ICON_SIZES}"
-             -DLINTIAN=${spellart_lintian}
-             -DSOUND=${SPELLART_SOUND}
+             -DDPKG_SOURCE=${DPKG_SOURCE}
+             -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE}
+             -DDPKG_DEB=${DPKG_DEB}
+             -DLINTIAN=${LINTIAN}
+             -DJOBS=${spellart_cores}
+             -DIGNORE=${spellart_build_in_tree}
              -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkdeb.cmake)
-  # Both install the same build tree; keep them apart.
-  set_tests_properties(packaging_deb PROPERTIES RESOURCE_LOCK spellart_install TIMEOUT 300)
-  set_tests_properties(packaging_install PROPERTIES RESOURCE_LOCK spellart_install)
+  set_tests_properties(packaging_deb PROPERTIES TIMEOUT 900)
 endif()

@@ -6,3 +6,4 @@ spellart_add_test(tst_recordsforms SOURCES tst_recordsforms.cpp)
 
 spellart_add_test(tst_recordswindows SOURCES tst_recordswindows.cpp WIDGETS)
 spellart_add_test(tst_savefailure SOURCES tst_savefailure.cpp)
+spellart_add_test(tst_twocopies SOURCES tst_twocopies.cpp)

@@ -1,6 +1,7 @@
 // The scripted runtime: virtual clock, scripted dialogs, fixed chance.
 #include "scriptedruntime.h"
 
+#include "platform/leavingrules.h"
 #include "records/gameoptionsform.h"
 #include "records/highscoresform.h"
 
@@ -118,7 +119,7 @@ void ScriptedRuntime::leave(std::function<void()> exit)
 void ScriptedRuntime::advance(double seconds)
 {
     const qint64 target = m_now + qint64(std::llround(seconds * 1000.0));
-    while (VirtualTimer *t = leaving ? nullptr : nextDue(target)) {
+    while (VirtualTimer *t = nextDue(target)) {
         // A timer may destroy itself in its handler; nothing touches t after.
         fire(t);
     }
@@ -127,7 +128,7 @@ void ScriptedRuntime::advance(double seconds)
 
 bool ScriptedRuntime::tick()
 {
-    VirtualTimer *t = leaving ? nullptr : nextDue(std::numeric_limits<qint64>::max());
+    VirtualTimer *t = nextDue(std::numeric_limits<qint64>::max());
     if (!t)
         return false;
     fire(t);
@@ -163,7 +164,7 @@ QString ScriptedRuntime::open(Shown s)
 Runtime::Answer ScriptedRuntime::messageBox(const QString &prompt, Buttons buttons, const QString &title)
 {
     if (leaving)
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        return LeavingRules::answer(buttons);
     Shown s;
     s.kind = Kind::Message;
     s.prompt = prompt;
@@ -171,10 +172,10 @@ Runtime::Answer ScriptedRuntime::messageBox(const QString &prompt, Buttons butto
     s.buttons = buttons;
     const bool hadReply = !m_replies.empty();
     const QString a = open(s);
+    if (leaving)
+        return LeavingRules::answer(buttons);
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (leaving)
-        return Answer::No;
     if (!hadReply)
         return Answer::Yes;
     return a == QLatin1String("No") ? Answer::No : Answer::Yes;
@@ -183,16 +184,18 @@ Runtime::Answer ScriptedRuntime::messageBox(const QString &prompt, Buttons butto
 Runtime::Answer ScriptedRuntime::warningBox(const QString &prompt, Buttons buttons, const QString &title)
 {
     if (leaving)
-        return buttons == Buttons::RetryLeave ? Answer::Leave : Answer::Ok;
+        return LeavingRules::answer(buttons);
     Shown s;
     s.kind = Kind::Warning;
     s.prompt = prompt;
     s.title = title;
     s.buttons = buttons;
     const QString a = open(s);
+    if (leaving)
+        return LeavingRules::answer(buttons);
     if (buttons != Buttons::RetryLeave)
         return Answer::Ok;
-    return a == QLatin1String("Retry") && !leaving ? Answer::Retry : Answer::Leave;
+    return a == QLatin1String("Retry") ? Answer::Retry : Answer::Leave;
 }
 
 void ScriptedRuntime::printError(const QString &text)
@@ -203,7 +206,7 @@ void ScriptedRuntime::printError(const QString &text)
 QString ScriptedRuntime::inputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     if (leaving)
-        return defaultText;
+        return LeavingRules::text(defaultText);
     Shown s;
     s.kind = Kind::Input;
     s.prompt = prompt;
@@ -211,7 +214,8 @@ QString ScriptedRuntime::inputBox(const QString &prompt, const QString &title, c
     s.defaultText = defaultText;
     const bool hadReply = !m_replies.empty();
     const QString a = open(s);
-    return hadReply ? a : defaultText;
+    const QString held = hadReply ? a : defaultText;
+    return leaving ? LeavingRules::text(held) : held;
 }
 
 double ScriptedRuntime::secondsSinceMidnight()

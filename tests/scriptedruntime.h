@@ -4,7 +4,7 @@
 // the clock on, click a cell or choose a menu item, as a player could.
 #pragma once
 
-#include "platform/runtime.h"
+#include "core/gameruntime.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@
 #include <functional>
 #include <random>
 
-class ScriptedRuntime : public Runtime
+class ScriptedRuntime : public GameRuntime
 {
 public:
     enum class Kind { Message, Input, Warning, HighScores, GameOptions, HowTo, AboutSplash };
@@ -91,11 +91,12 @@ public:
     void showHowTo() override;
     void showAboutSplash() override;
     // The dialog now open (a reply is running) returns as the player would
-    // leave it: input boxes with the reply's text, questions with No, warnings
-    // with Leave. Dialogs and windows opened later return at once without a
-    // reply and are not recorded in `shown`; timers stop. `exit` runs when the
-    // outermost dialog's handler returns to tick(), advance() or deliver(),
-    // at once when no dialog is open.
+    // leave it (LeavingRules): input boxes with the reply's text, questions
+    // with No, warnings with Leave. Dialogs and windows opened later return at
+    // once without a reply and are not recorded in `shown`; timers keep
+    // firing, as the desktop's do. `exit` runs when the outermost dialog's
+    // handler returns to tick(), advance() or deliver(), at once when no
+    // dialog is open.
     void leave(std::function<void()> exit) override;
     [[noreturn]] void endProgram() override;
 

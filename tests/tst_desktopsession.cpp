@@ -44,6 +44,8 @@ private slots:
     void platformChoice();
     void session_data();
     void session();
+    void displayGoesAway_data();
+    void displayGoesAway();
     void cleanupTestCase();
 
 private:
@@ -198,6 +200,83 @@ void TestDesktopSession::session()
     QFile settings(dir.filePath(QStringLiteral("spellart.ini")));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll().count('\n'), 35);
+}
+
+void TestDesktopSession::displayGoesAway_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("the X server ends") << "xcb";
+    QTest::newRow("the Wayland compositor ends") << "wayland";
+}
+
+// The display server ends under the running game, the Welcome box open, as
+// at a log-out without a session manager: the records are written, and the
+// status says that the program did not end normally.
+void TestDesktopSession::displayGoesAway()
+{
+    QFETCH(QString, platform);
+    const bool x = platform == QLatin1String("xcb");
+    const QString weston = QStringLiteral(SPELLART_WESTON);
+    if (!x && weston.isEmpty())
+        QSKIP("weston is not installed");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+
+    Server server;
+    if (x) {
+        server.process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                     QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                     QStringLiteral("-screen"), QStringLiteral("0"),
+                                                     QStringLiteral("1024x768x24")});
+        QVERIFY2(server.process.waitForStarted(), qPrintable(server.process.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(server.process.canReadLine(), 20000);
+        env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(server.process.readLine().trimmed()));
+    } else {
+        const QString socket = QStringLiteral("spellart-loss-%1").arg(QCoreApplication::applicationPid());
+        server.process.setProcessEnvironment(env);
+        server.process.setProcessChannelMode(QProcess::MergedChannels);
+        server.process.start(weston, {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--no-config"),
+                                      QStringLiteral("--idle-time=0"), QStringLiteral("--socket=") + socket});
+        QVERIFY2(server.process.waitForStarted(), qPrintable(server.process.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_runtime.filePath(socket)), 20000);
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    }
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    const QString reportFile = dir.filePath(QStringLiteral("report.txt"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SPELLART_DRIVER_PLUGINS));
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("spellartdriver"));
+    env.insert(QStringLiteral("SPELLART_DRIVE"), QStringLiteral("session"));
+    env.insert(QStringLiteral("SPELLART_DRIVE_REPORT"), reportFile);
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dir.path());
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(SPELLART_PROGRAM), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto ready = [&reportFile] {
+        QFile f(reportFile);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("ready\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ready() || program.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(program.state(), QProcess::Running);
+    const QString settings = dir.filePath(QStringLiteral("spellart.ini"));
+    QVERIFY(!QFile::exists(settings));
+
+    ::kill(static_cast<pid_t>(server.process.processId()), SIGKILL);
+    QVERIFY(server.process.waitForFinished(5000));
+    QVERIFY(program.waitForFinished(20000));
+    const QByteArray output = program.readAll();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 1, output.constData());
+    QFile file(settings);
+    QVERIFY2(file.open(QIODevice::ReadOnly), output.constData());
+    QCOMPARE(file.readAll().count("\r\n"), 35);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSession)

@@ -1,7 +1,9 @@
 // Leaving on a termination signal or at the session's end while a dialog is
 // open: the file then holds what the player would have got by leaving every
 // open dialog as it stood and choosing File > Exit, written once.
+#include "filebytes.h"
 #include "gamefixture.h"
+#include "testrecords.h"
 
 #include "records/settingsfile.h"
 
@@ -54,25 +56,16 @@ private:
     int m_count = 0;
 };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Ann 88, Bob 34, Cy 2 and the record "AB" by Zed; Single, Close Link, 3 minutes.
+// The example table with Cy's 2 points at rank 3, or a full table whose
+// scores all beat a short round; either way the record "AB" by Zed.
 Records stored(bool fullTable)
 {
-    Records r;
+    if (fullTable)
+        return TestRecords::fullTable();
+    Records r = TestRecords::example();
+    r.HighScores[2] = TestRecords::rank(QStringLiteral("Cy"), 2, QStringLiteral("03-12-1997"));
     r.LongestWord = QStringLiteral("AB");
     r.RecordHolder = QStringLiteral("Zed");
-    r.GameMinutes = 3;
-    r.CloseLinks = true;
-    r.MultiLetters = false;
-    const QStringList names = {"Ann", "Bob", "Cy", "Di", "Ed", "Flo", "Gus", "Hal", "Ida", "Jo"};
-    const QList<int> values = fullTable ? QList<int>{88, 34, 20, 19, 18, 17, 16, 15, 14, 13} : QList<int>{88, 34, 2};
-    for (int i = 0; i < values.size(); ++i)
-        r.HighScores[i] = {names[i], QStringLiteral(" %1").arg(values[i]), QStringLiteral("03-1%1-1997").arg(i % 10)};
     return r;
 }
 
@@ -87,6 +80,9 @@ private slots:
     void leavingWithADialogOpen();
     void secondRequestIsIgnored();
     void leavingWithNothingOpenSavesAtOnce();
+    void savedWithANameBoxOpen_data();
+    void savedWithANameBoxOpen();
+    void noTickCountsOnceLeaving();
 };
 
 void TestLeaving::leavingWithADialogOpen_data()
@@ -221,6 +217,88 @@ void TestLeaving::leavingWithNothingOpenSavesAtOnce()
     SettingsFile::read(saved, f.settingsPath());
     QCOMPARE(saved.GameMinutes, 5.0f);
     QVERIFY(f.rt.shown.isEmpty());
+}
+
+// The runtime goes on delivering ticks while the handlers unwind; the round
+// clock must not move, nor the round end and open its records behind them.
+void TestLeaving::noTickCountsOnceLeaving()
+{
+    GameFixture f;
+    Game &game = f.startRound();
+    game.lst_words.items = {QStringLiteral("CAT")};
+    game.lst_words.ListIndex = 0;
+    float beforeRequest = 0, atRequest = 0, afterRequest = 0;
+    float barAtRequest = 0, barAfter = 0;
+    f.rt.reply([&](const Shown &) {
+        beforeRequest = game.ElapsedSeconds;
+        f.rt.advance(3);
+        atRequest = game.ElapsedSeconds;
+        barAtRequest = game.lbl_timer.Top;
+        game.requestExit();
+        f.rt.advance(400); // far past the round's end
+        afterRequest = game.ElapsedSeconds;
+        barAfter = game.lbl_timer.Top;
+        return QStringLiteral("Yes");
+    });
+    QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, f.rt.deliver([&] { game.lst_words_DblClick(); }));
+    QVERIFY(atRequest > beforeRequest); // the clock ran while the question was open
+    QCOMPARE(afterRequest, atRequest);
+    QCOMPARE(barAfter, barAtRequest);
+    QVERIFY(game.RoundActive);
+    QCOMPARE(int(f.rt.shown.size()), 1);
+    // The question was left with No: the word stays.
+    QCOMPARE(game.lst_words.items, QStringList{"CAT"});
+}
+
+void TestLeaving::savedWithANameBoxOpen_data()
+{
+    QTest::addColumn<bool>("fullTable"); // stored scores all above the round's 6
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("entryRank");
+    QTest::newRow("top-ten name box") << false << "Please Enter Your Name" << 3;
+    QTest::newRow("record name box") << true << "Enter Your Name" << 0;
+}
+
+// A save that cannot wait for the name (the display gone, which ends the
+// program in the middle of the dialog) finds the records whole: the new entry
+// in its place without a name, no row twice, and no one else's name on the
+// new record.
+void TestLeaving::savedWithANameBoxOpen()
+{
+    QFETCH(bool, fullTable);
+    QFETCH(QString, title);
+    QFETCH(int, entryRank);
+    GameFixture f;
+    const Records before = stored(fullTable);
+    SettingsFile::write(before, f.settingsPath());
+    Game &game = f.startRound();
+    game.lst_words.items = {QStringLiteral("RKA")};
+    Records saved;
+    f.rt.reply([&](const Shown &s) {
+        if (s.title == title) {
+            game.saveWithoutAsking();
+            SettingsFile::parse(saved, fileBytes(f.settingsPath()));
+        }
+        return QStringLiteral("Dee");
+    });
+    while (game.RoundActive)
+        QVERIFY(f.rt.tick());
+
+    Records expected = before;
+    expected.LongestWord = QStringLiteral("RKA");
+    expected.RecordHolder = QString();
+    if (entryRank > 0) {
+        for (int r = 9; r >= entryRank; --r)
+            expected.HighScores[r] = expected.HighScores[r - 1];
+        expected.HighScores[entryRank - 1] = {QString(), QStringLiteral(" 6"), f.rt.today()};
+        for (int r = entryRank; r < 10; ++r)
+            if (expected.HighScores[r][Records::ScoreText].isEmpty())
+                expected.HighScores[r][Records::ScoreText] = QStringLiteral(" 0");
+    }
+    QCOMPARE(saved.LongestWord, expected.LongestWord);
+    QCOMPARE(saved.RecordHolder, expected.RecordHolder);
+    QVERIFY(saved.HighScores == expected.HighScores);
+    QVERIFY(f.rt.errors.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLeaving)

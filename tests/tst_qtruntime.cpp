@@ -1,7 +1,7 @@
 // The Qt runtime: real modal dialogs answered from inside their own event
 // loops, plain text for whatever a player typed, timers, and a High Scores
 // window unloaded while it is still open.
-#include "platform/qtruntime.h"
+#include "app/qtruntime.h"
 #include "records/highscoresform.h"
 #include "records/highscoreswindow.h"
 
@@ -66,28 +66,47 @@ void TestQtRuntime::messageBox_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("press");
     QTest::addColumn<int>("answer");
-    QTest::newRow("OK") << int(Runtime::Buttons::Ok) << int(QMessageBox::Ok) << int(Runtime::Answer::Ok);
-    QTest::newRow("Yes") << int(Runtime::Buttons::YesNo) << int(QMessageBox::Yes) << int(Runtime::Answer::Yes);
-    QTest::newRow("No") << int(Runtime::Buttons::YesNo) << int(QMessageBox::No) << int(Runtime::Answer::No);
+    QTest::addColumn<int>("defaultButton");
+    // press 0: the Enter key. The default is set, not left to the first
+    // button in the order the desktop's theme gives them.
+    QTest::newRow("OK") << int(Runtime::Buttons::Ok) << int(QMessageBox::Ok) << int(Runtime::Answer::Ok)
+                        << int(QMessageBox::Ok);
+    QTest::newRow("Yes") << int(Runtime::Buttons::YesNo) << int(QMessageBox::Yes) << int(Runtime::Answer::Yes)
+                         << int(QMessageBox::Yes);
+    QTest::newRow("No") << int(Runtime::Buttons::YesNo) << int(QMessageBox::No) << int(Runtime::Answer::No)
+                        << int(QMessageBox::Yes);
+    QTest::newRow("Enter") << int(Runtime::Buttons::YesNo) << 0 << int(Runtime::Answer::Yes)
+                                             << int(QMessageBox::Yes);
 }
 
 void TestQtRuntime::messageBox()
 {
     QFETCH(int, buttons);
     QFETCH(int, press);
+    QFETCH(int, defaultButton);
     QtRuntime rt;
     QString title, text;
     Qt::TextFormat format = Qt::AutoText;
+    QString defaultSet, expectedDefault;
     whenModal([&](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
         title = box->windowTitle();
         text = box->text();
         format = box->textFormat();
-        box->button(QMessageBox::StandardButton(press))->click();
+        defaultSet = box->defaultButton() ? box->defaultButton()->text() : QStringLiteral("none");
+        expectedDefault = box->button(QMessageBox::StandardButton(defaultButton))->text();
+        if (press) {
+            box->button(QMessageBox::StandardButton(press))->click();
+            return;
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        if (box->isVisible())
+            box->reject();
     });
     const Runtime::Answer a = rt.messageBox(QStringLiteral("Good Job <b>Ann</b>, for you \r\nlongest"),
                                             Runtime::Buttons(buttons), QStringLiteral("Good Going!"));
     QTEST(int(a), "answer");
+    QCOMPARE(defaultSet, expectedDefault);
     QCOMPARE(title, QStringLiteral("Good Going!"));
     QCOMPARE(text, QStringLiteral("Good Job <b>Ann</b>, for you \nlongest"));
     QCOMPARE(format, Qt::PlainText);
@@ -369,7 +388,8 @@ void TestQtRuntime::leaveClosesWhatIsOpen()
 
 // A question asked over an input box, the request inside the question: both
 // return, the inner first; a window that the unwinding code opens by itself
-// closes at once; timers stop; the exit runs once, after the outer call.
+// closes at once; the exit runs once, after the outer call. (That no tick
+// counts once leaving is the game's rule: tst_leaving.)
 void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
 {
     QtRuntime rt;
@@ -399,9 +419,6 @@ void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
     order << QStringLiteral("input: ") + name;
     QTRY_COMPARE(order, (QStringList{"own window closed", "question: No", "input: Fay", "exit"}));
     QVERIFY(ticks > ticksBefore); // it did tick while the box was open
-    const int ticksAtExit = ticks;
-    QTest::qWait(30);
-    QCOMPARE(ticks, ticksAtExit);
 }
 
 QTEST_MAIN(TestQtRuntime)

@@ -37,6 +37,8 @@ private slots:
     void formLoad();
     void clickStoresAtOnce_data();
     void clickStoresAtOnce();
+    void namedHandlersClickTheirButton_data();
+    void namedHandlersClickTheirButton();
     void loadsOnFirstShowingOnly();
     void startNewGameHidesAndRunsNewGame();
 };
@@ -237,6 +239,45 @@ void TestRecordsForms::clickStoresAtOnce()
     QVERIFY(!form.isSelected(GameOptionsForm::Button(button ^ 1)));
     QCOMPARE(newGames, 0);
     QVERIFY(form.visible);
+}
+
+using Handler = void (GameOptionsForm::*)();
+Q_DECLARE_METATYPE(Handler)
+
+void TestRecordsForms::namedHandlersClickTheirButton_data()
+{
+    QTest::addColumn<Handler>("handler");
+    QTest::addColumn<int>("button");
+    QTest::newRow("opt_3Min_Click") << &GameOptionsForm::opt_3Min_Click << int(GameOptionsForm::opt_3Min);
+    QTest::newRow("Opt_5Min_Click") << &GameOptionsForm::Opt_5Min_Click << int(GameOptionsForm::Opt_5Min);
+    QTest::newRow("Opt_CloseLink_Click") << &GameOptionsForm::Opt_CloseLink_Click << int(GameOptionsForm::Opt_CloseLink);
+    QTest::newRow("Opt_FarLink_Click") << &GameOptionsForm::Opt_FarLink_Click << int(GameOptionsForm::Opt_FarLink);
+    QTest::newRow("Opt_MultiOn_Click") << &GameOptionsForm::Opt_MultiOn_Click << int(GameOptionsForm::Opt_MultiOn);
+    QTest::newRow("Opt_MultiOff_Click") << &GameOptionsForm::Opt_MultiOff_Click << int(GameOptionsForm::Opt_MultiOff);
+}
+
+// Each handler does what the click of its own button does, from both values
+// of its setting: the one rule, under the button's name.
+void TestRecordsForms::namedHandlersClickTheirButton()
+{
+    QFETCH(Handler, handler);
+    QFETCH(int, button);
+    for (const bool flipped : {false, true}) {
+        Records start;
+        start.GameMinutes = flipped ? 5 : 3;
+        start.CloseLinks = !flipped;
+        start.MultiLetters = flipped;
+        Records viaHandler = start, viaClick = start;
+        GameOptionsForm named(viaHandler, {}), clicked(viaClick, {});
+        named.Show();
+        clicked.Show();
+        (named.*handler)();
+        clicked.click(GameOptionsForm::Button(button));
+        QVERIFY(viaHandler == viaClick);
+        for (int b = 0; b < GameOptionsForm::ButtonCount; ++b)
+            QCOMPARE(named.isSelected(GameOptionsForm::Button(b)), clicked.isSelected(GameOptionsForm::Button(b)));
+        QVERIFY(named.isSelected(GameOptionsForm::Button(button)));
+    }
 }
 
 void TestRecordsForms::loadsOnFirstShowingOnly()

@@ -3,6 +3,7 @@
 // keys forwarded to their forms, and how they close.
 #include "records/gameoptionswindow.h"
 #include "records/highscoreswindow.h"
+#include "testrecords.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -107,6 +108,10 @@ private slots:
     void gameOptionsLoadFromSettings_data();
     void gameOptionsLoadFromSettings();
     void gameOptionsClickStoresAtOnce();
+    void gameOptionsClickAnywhereOnAnOption_data();
+    void gameOptionsClickAnywhereOnAnOption();
+    void gameOptionsEveryWayOfChoosingStores_data();
+    void gameOptionsEveryWayOfChoosingStores();
     void gameOptionsOnlyStartNewGameLeaves();
     void gameOptionsKeysPressStartNewGame_data();
     void gameOptionsKeysPressStartNewGame();
@@ -203,13 +208,7 @@ void TestRecordsWindows::highScoresDesignTimeRows()
 
 void TestRecordsWindows::highScoresFilledRows()
 {
-    Records records;
-    records.LongestWord = QStringLiteral("PLAYGROUND");
-    records.RecordHolder = QStringLiteral("Ann");
-    for (auto &rank : records.HighScores)
-        rank[Records::ScoreText] = QStringLiteral(" 0");
-    records.HighScores[0] = {"Ann", " 88", "03-14-1997"};
-    records.HighScores[1] = {"Bob", " 34", "03-12-1997"};
+    Records records = TestRecords::example();
     records.HighScores[9] = {QString(), QString(), "12-31-1999"}; // only the date
 
     auto form = std::make_shared<HighScoresForm>(records);
@@ -670,6 +669,47 @@ void TestRecordsWindows::gameOptionsClickStoresAtOnce()
     QVERIFY(window.findChild<QRadioButton *>("Opt_MultiOn")->isChecked());
 }
 
+void TestRecordsWindows::gameOptionsClickAnywhereOnAnOption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<int>("button");
+    QTest::newRow("3 Minutes") << "opt_3Min" << "Opt_5Min" << int(GameOptionsForm::opt_3Min);
+    QTest::newRow("5 Minutes") << "Opt_5Min" << "opt_3Min" << int(GameOptionsForm::Opt_5Min);
+    QTest::newRow("Close Link") << "Opt_CloseLink" << "Opt_FarLink" << int(GameOptionsForm::Opt_CloseLink);
+    QTest::newRow("Far Link") << "Opt_FarLink" << "Opt_CloseLink" << int(GameOptionsForm::Opt_FarLink);
+    QTest::newRow("Single") << "Opt_MultiOff" << "Opt_MultiOn" << int(GameOptionsForm::Opt_MultiOff);
+    QTest::newRow("Mutli") << "Opt_MultiOn" << "Opt_MultiOff" << int(GameOptionsForm::Opt_MultiOn);
+}
+
+void TestRecordsWindows::gameOptionsClickAnywhereOnAnOption()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    QFETCH(int, button);
+    Records records;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *option = window.findChild<QRadioButton *>(name);
+    auto *partner = window.findChild<QRadioButton *>(other);
+
+    // The last pixel of the designed width, past the end of any caption, and
+    // the bottom row, below the circle.
+    for (const QPoint at : {QPoint(option->width() - 1, option->height() / 2),
+                            QPoint(option->width() / 2, option->height() - 1)}) {
+        QTest::mouseClick(partner, Qt::LeftButton, {}, QPoint(6, partner->height() / 2));
+        QVERIFY(partner->isChecked());
+        QTest::mouseClick(option, Qt::LeftButton, {}, at);
+        QVERIFY2(option->isChecked(), qPrintable(QStringLiteral("click at %1, %2 of %3 x %4")
+                                                     .arg(at.x()).arg(at.y())
+                                                     .arg(option->width()).arg(option->height())));
+        QVERIFY(form.isSelected(GameOptionsForm::Button(button)));
+    }
+}
+
 void TestRecordsWindows::gameOptionsOnlyStartNewGameLeaves()
 {
     Records records;
@@ -787,4 +827,69 @@ void TestRecordsWindows::gameOptionsKeysPressStartNewGame()
 }
 
 QTEST_MAIN(TestRecordsWindows)
+void TestRecordsWindows::gameOptionsEveryWayOfChoosingStores_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("name"); // the button chosen; the other of its pair was on
+    for (const char *way : {"mouse", "space", "arrow", "Toggle action", "Press action"}) {
+        for (const char *name : {"Opt_5Min", "Opt_FarLink", "Opt_MultiOn", "opt_3Min"})
+            QTest::addRow("%s on %s", way, name) << QString::fromLatin1(way) << QString::fromLatin1(name);
+    }
+}
+
+// Switch access, voice control and screen readers choose through the
+// accessibility actions; the setting must follow as it does for a click.
+void TestRecordsWindows::gameOptionsEveryWayOfChoosingStores()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, name);
+    Records records;
+    records.GameMinutes = name == QLatin1String("opt_3Min") ? 5 : 3;
+    records.CloseLinks = true;
+    records.MultiLetters = false;
+    GameOptionsForm form(records, {});
+    GameOptionsWindow window(form);
+    form.Show();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *button = window.findChild<QRadioButton *>(name);
+    QVERIFY(button);
+    const QList<QRadioButton *> pair = button->parentWidget()->findChildren<QRadioButton *>();
+    QCOMPARE(pair.size(), 2);
+    QRadioButton *other = pair[0] == button ? pair[1] : pair[0];
+    QVERIFY(other->isChecked());
+
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+    } else if (way == QLatin1String("space")) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+    } else if (way == QLatin1String("arrow")) {
+        other->setFocus();
+        const bool down = other->y() < button->y();
+        QTest::keyClick(other, down ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        const QString action = way == QLatin1String("Toggle action") ? QAccessibleActionInterface::toggleAction()
+                                                                     : QAccessibleActionInterface::pressAction();
+        // Qt offers Toggle for an option button; Press is taken all the same.
+        if (action == QAccessibleActionInterface::toggleAction())
+            QVERIFY(accessible->actionInterface()->actionNames().contains(action));
+        accessible->actionInterface()->doAction(action);
+    }
+    QTRY_VERIFY(button->isChecked());
+    QVERIFY(!other->isChecked());
+    // Selection and settings agree, in every pair.
+    QTRY_COMPARE(records.GameMinutes, window.findChild<QRadioButton *>("Opt_5Min")->isChecked() ? 5.0f : 3.0f);
+    QCOMPARE(records.CloseLinks, window.findChild<QRadioButton *>("Opt_CloseLink")->isChecked());
+    QCOMPARE(records.MultiLetters, window.findChild<QRadioButton *>("Opt_MultiOn")->isChecked());
+    for (int b = 0; b < GameOptionsForm::ButtonCount; ++b) {
+        const auto *shown = window.findChild<QRadioButton *>(QStringList{"opt_3Min", "Opt_5Min", "Opt_CloseLink",
+                                                                          "Opt_FarLink", "Opt_MultiOff",
+                                                                          "Opt_MultiOn"}[b]);
+        QCOMPARE(form.isSelected(GameOptionsForm::Button(b)), shown->isChecked());
+    }
+}
+
 #include "tst_recordswindows.moc"

@@ -1,23 +1,21 @@
 // Saves that fail on a full disk or a read-only file system: never reported as
 // success, the old file kept whole, and the way out never blocked.
 #include "core/game.h"
+#include "faultyfolder.h"
+#include "filebytes.h"
 #include "records/settingsfile.h"
 #include "scriptedruntime.h"
+#include "testrecords.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <memory>
 
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Kind = ScriptedRuntime::Kind;
@@ -25,123 +23,10 @@ using Shown = ScriptedRuntime::Shown;
 
 namespace {
 
-enum class Fault { Full, ReadOnly };
-
-// A folder in which a save fails, and can be made to succeed again. As root
-// it is a small tmpfs, filled up or mounted read-only, in a mount namespace of
-// this process alone, so nothing is left mounted whatever happens. Without
-// that, a file size limit stands in for the full disk and permission bits for
-// the read-only folder (root ignores them: the test is then skipped).
-class FaultyFolder
-{
-public:
-    static bool canMount;
-
-    FaultyFolder(Fault fault, const QByteArray &oldFile)
-        : m_fault(fault)
-        , m_path(QFile::encodeName(m_dir.path()))
-    {
-        if (canMount && ::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k") == 0)
-            m_mounted = true;
-        QFile f(filePath());
-        if (!f.open(QIODevice::WriteOnly) || f.write(oldFile) != oldFile.size())
-            return;
-        f.close();
-        m_ok = setFault(true);
-    }
-    ~FaultyFolder()
-    {
-        setFault(false);
-        if (m_mounted)
-            ::umount2(m_path.constData(), MNT_DETACH);
-    }
-
-    bool isReady() const { return m_ok; }
-    QString filePath() const { return m_dir.filePath(QStringLiteral("spellart.ini")); }
-    // The system's words for the failure.
-    QString reason() const
-    {
-        int error = EACCES;
-        if (m_fault == Fault::Full)
-            error = m_mounted ? ENOSPC : EFBIG;
-        else if (m_mounted)
-            error = EROFS;
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-
-    bool setFault(bool on)
-    {
-        if (on == m_on)
-            return true;
-        bool done = false;
-        if (m_fault == Fault::Full && m_mounted) {
-            const QString filler = m_dir.filePath(QStringLiteral("filler"));
-            if (on) {
-                QFile f(filler);
-                if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-                    const QByteArray block(4096, 'x');
-                    while (f.write(block) > 0) {
-                    }
-                    done = f.error() != QFileDevice::NoError;
-                }
-            } else {
-                done = QFile::remove(filler);
-            }
-        } else if (m_fault == Fault::Full) {
-            if (on) {
-                ::getrlimit(RLIMIT_FSIZE, &m_limit);
-                std::signal(SIGXFSZ, SIG_IGN);
-                rlimit small = m_limit;
-                small.rlim_cur = 16;
-                done = ::setrlimit(RLIMIT_FSIZE, &small) == 0;
-            } else {
-                done = ::setrlimit(RLIMIT_FSIZE, &m_limit) == 0;
-            }
-        } else if (m_mounted) {
-            const unsigned long flags = MS_REMOUNT | (on ? MS_RDONLY : 0);
-            done = ::mount("tmpfs", m_path.constData(), "tmpfs", flags, "size=64k") == 0;
-        } else if (::geteuid() != 0) {
-            done = ::chmod(m_path.constData(), on ? 0555 : 0755) == 0;
-        }
-        if (done)
-            m_on = on;
-        return done;
-    }
-
-private:
-    Fault m_fault;
-    QTemporaryDir m_dir;
-    QByteArray m_path;
-    bool m_mounted = false;
-    bool m_ok = false;
-    bool m_on = false;
-    rlimit m_limit{};
-};
-
-bool FaultyFolder::canMount = false;
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-Records oldRecords()
-{
-    Records r;
-    r.LongestWord = QStringLiteral("AB");
-    r.RecordHolder = QStringLiteral("Zed");
-    r.GameMinutes = 3;
-    r.CloseLinks = true;
-    for (int i = 0; i < 10; ++i)
-        r.HighScores[i] = {QStringLiteral("P%1").arg(i), QStringLiteral(" %1").arg(100 - i), QStringLiteral("01-01-1990")};
-    return r;
-}
-
 // A game whose settings file lies in a folder where saving fails.
 struct Setup
 {
-    QByteArray oldFile = SettingsFile::serialize(oldRecords());
+    QByteArray oldFile = SettingsFile::serialize(TestRecords::fullTable());
     std::unique_ptr<FaultyFolder> folder;
     ScriptedRuntime rt;
     std::unique_ptr<Game> game;
@@ -175,13 +60,13 @@ private slots:
     void exitSaveFails();
     void leavingSaveFails_data();
     void leavingSaveFails();
+    void sizeLimitIsAFailedSave_data();
+    void sizeLimitIsAFailedSave();
 };
 
 void TestSaveFailure::initTestCase()
 {
-    // Mounts made from here on are this process's own.
-    FaultyFolder::canMount = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0
-        && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    FaultyFolder::allowMounts();
 }
 
 void TestSaveFailure::recordSaveFails_data()
@@ -309,6 +194,84 @@ void TestSaveFailure::leavingSaveFails()
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     QCOMPARE(s.rt.errors, QStringList{QStringLiteral("spellart: ") + line});
     QCOMPARE(fileBytes(s.folder->filePath()), s.oldFile);
+}
+
+void TestSaveFailure::sizeLimitIsAFailedSave_data()
+{
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("shown"); // the warning's buttons and text
+    QTest::newRow("at exit") << "exit" << "RetryLeave File too large";
+    QTest::newRow("after a new record") << "record" << "Ok File too large";
+}
+
+// Under a file-size limit, as `prlimit --fsize` sets one, a program that
+// writes past it dies by SIGXFSZ unless it ignores the signal. The game runs
+// in a child process with the signal as a new program finds it.
+void TestSaveFailure::sizeLimitIsAFailedSave()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("spellart.ini"));
+    const QByteArray oldFile = SettingsFile::serialize(TestRecords::fullTable());
+    QVERIFY(writeFileBytes(path, oldFile));
+    int out[2];
+    QCOMPARE(::pipe(out), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(out[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 16;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(2);
+        ScriptedRuntime rt;
+        rt.setTime(36000.25);
+        Game game(rt, path);
+        game.Form_Initialize();
+        game.mnu_NewGame_Click();
+        rt.replyText(QStringLiteral("Eve"));
+        try {
+            if (save == QLatin1String("exit")) {
+                rt.reply([](const Shown &) { return QStringLiteral("Leave"); });
+                game.mnu_exit_Click();
+            } else {
+                game.lst_words.items = {QStringLiteral("RKA")}; // a record, below every score
+                while (game.RoundActive)
+                    rt.tick();
+            }
+        } catch (const ScriptedRuntime::ProgramEnded &) {
+        }
+        QByteArray report;
+        for (const Shown &s : std::as_const(rt.shown)) {
+            if (s.kind == Kind::Warning)
+                report += (s.buttons == Runtime::Buttons::Ok ? "Ok " : "RetryLeave ") + s.prompt.toUtf8() + '\n';
+        }
+        [[maybe_unused]] const ssize_t n = ::write(out[1], report.constData(), size_t(report.size()));
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    const QString prefix = QStringLiteral("The records could not be saved to ") + QDir::toNativeSeparators(path)
+        + QStringLiteral(":\r\n");
+    QString expected = shown;
+    expected.replace(QStringLiteral(" File"), QLatin1Char(' ') + prefix + QStringLiteral("File"));
+    QCOMPARE(QString::fromUtf8(report), expected + QLatin1Char('\n'));
+    QCOMPARE(fileBytes(path), oldFile);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("spellart.ini")});
 }
 
 QTEST_GUILESS_MAIN(TestSaveFailure)

@@ -1,6 +1,9 @@
 // The settings and records file: the 35-line format, forgiving reading and
 // writes that never leave a cut file behind.
+#include "faultyfolder.h"
+#include "filebytes.h"
 #include "records/settingsfile.h"
+#include "testrecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,25 +21,9 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-Q_DECLARE_METATYPE(Records)
-
-char *toString(const Records &r)
-{
-    QString text = QStringLiteral("word=%1 holder=%2 minutes=%3 close=%4 multi=%5")
-                       .arg(r.LongestWord.left(20), r.RecordHolder)
-                       .arg(double(r.GameMinutes))
-                       .arg(r.CloseLinks)
-                       .arg(r.MultiLetters);
-    for (const auto &rank : r.HighScores)
-        text += QStringLiteral(" [%1|%2|%3]").arg(rank[0], rank[1], rank[2]);
-    return qstrdup(text.toUtf8().constData());
-}
 
 namespace {
 
@@ -73,22 +60,6 @@ QByteArray exampleWith(int number, const QByteArray &value)
     QList<QByteArray> lines = exampleLines();
     lines[number - 1] = value;
     return lines.join("\r\n") + "\r\n";
-}
-
-// What the example file holds: a record by Ann, and two ranks.
-Records example()
-{
-    Records r;
-    r.LongestWord = QStringLiteral("PLAYGROUND");
-    r.RecordHolder = QStringLiteral("Ann");
-    r.GameMinutes = 3;
-    r.CloseLinks = true;
-    r.MultiLetters = false;
-    r.HighScores[0] = {QStringLiteral("Ann"), QStringLiteral(" 88"), QStringLiteral("03-14-1997")};
-    r.HighScores[1] = {QStringLiteral("Bob"), QStringLiteral(" 34"), QStringLiteral("03-12-1997")};
-    for (int rank = 2; rank < 10; ++rank)
-        r.HighScores[rank] = {QString(), QStringLiteral(" 0"), QString()};
-    return r;
 }
 
 // What the 8-bit file holds: Windows-1252 texts, one line of UTF-8 among
@@ -128,55 +99,11 @@ Records held()
     return r;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // Exactly 35 lines, each ended by CR LF, and no line break inside any.
 bool isWellFormed(const QByteArray &bytes)
 {
     return bytes.count("\r\n") == 35 && bytes.count('\n') == 35 && bytes.count('\r') == 35 && bytes.endsWith("\r\n");
 }
-
-// A small tmpfs mounted over a folder for as long as the test needs it; only
-// root may mount, and not in every container.
-class TmpfsMount
-{
-public:
-    TmpfsMount() = default;
-    TmpfsMount(const TmpfsMount &) = delete;
-    TmpfsMount &operator=(const TmpfsMount &) = delete;
-    ~TmpfsMount()
-    {
-        if (!m_point.isEmpty())
-            ::umount2(m_point.constData(), MNT_DETACH);
-    }
-
-    bool mount(const QString &folder, const char *options)
-    {
-        const QByteArray point = QFile::encodeName(folder);
-        if (::geteuid() != 0 || ::mount("tmpfs", point.constData(), "tmpfs", 0, options) != 0)
-            return false;
-        m_point = point;
-        return true;
-    }
-    bool makeReadOnly()
-    {
-        return ::mount(nullptr, m_point.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QByteArray m_point;
-};
 
 // Runs work on a thread of its own and says whether it ended within the bound.
 // If not, rescue makes it end, so that a fault fails the test, never hangs it.
@@ -257,6 +184,17 @@ void releaseFifoReader(const QString &path)
     }
 }
 
+// A table from "name|score text|date" rows; missing rows are never filled.
+std::array<std::array<QString, 3>, 10> table(const QStringList &rows)
+{
+    std::array<std::array<QString, 3>, 10> t;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList fields = rows[r].split(QLatin1Char('|'));
+        t[r] = {fields.value(0), fields.value(1), fields.value(2)};
+    }
+    return t;
+}
+
 mode_t nodeType(const QString &path)
 {
     struct stat status {};
@@ -292,6 +230,13 @@ private slots:
     void initTestCase();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void longLineReadsTheSameAfterEverySave_data();
+    void longLineReadsTheSameAfterEverySave();
+    void onlyOwnLinksFollowed_data();
+    void onlyOwnLinksFollowed();
+    void saveMergesWhatAnotherCopyAdded_data();
+    void saveMergesWhatAnotherCopyAdded();
+    void saveTakesInAMergeOnce();
 };
 
 void TestSettingsFile::exampleFileReadAndWrittenBack()
@@ -300,21 +245,21 @@ void TestSettingsFile::exampleFileReadAndWrittenBack()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(SettingsFile::defaultPath());
-    writeBytes(path, bytes);
+    QVERIFY(writeFileBytes(path, bytes));
 
     Records records;
     SettingsFile::read(records, path);
-    QCOMPARE(records, example());
+    QCOMPARE(records, TestRecords::example());
 
     QVERIFY(QFile::remove(path));
     QVERIFY(SettingsFile::write(records, path));
-    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(fileBytes(path), bytes);
     // The temporary file is gone once the new file is in place.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{SettingsFile::defaultPath()});
 
     // Replacing a file that exists works the same.
     QVERIFY(SettingsFile::write(records, path));
-    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(fileBytes(path), bytes);
 }
 
 void TestSettingsFile::read_data()
@@ -343,7 +288,7 @@ void TestSettingsFile::read_data()
     QTest::newRow("file ending after line 5") << true << fixture(QStringLiteral("settings-only.ini")) << held()
                                               << settingsOnly;
 
-    Records awkward = example();
+    Records awkward = TestRecords::example();
     awkward.LongestWord = QStringLiteral("ZIGZAGS");
     awkward.RecordHolder = QStringLiteral("Smith, \"Jo\"");
     awkward.GameMinutes = 5;
@@ -357,11 +302,11 @@ void TestSettingsFile::read_data()
     QTest::newRow("names with comma, quotes, leading blank, non-ASCII")
         << true << fixture(QStringLiteral("awkward-names.ini")) << held() << awkward;
 
-    QTest::newRow("LF-only line ends") << true << fixture(QStringLiteral("example-lf.ini")) << held() << example();
+    QTest::newRow("LF-only line ends") << true << fixture(QStringLiteral("example-lf.ini")) << held() << TestRecords::example();
 
     QByteArray unended = fixture(QStringLiteral("example.ini"));
     unended.chop(4); // line 35 and the line end of line 34
-    Records lastMissing = example();
+    Records lastMissing = TestRecords::example();
     lastMissing.HighScores[9][Records::DateText] = held().HighScores[9][Records::DateText];
     QTest::newRow("last line without line end, line 35 missing") << true << unended << held() << lastMissing;
 
@@ -369,7 +314,7 @@ void TestSettingsFile::read_data()
     // number or truth word with stray bytes is not read.
     const QByteArray garbage = bytesOf("\xff\xfe\r\nA\0B\r\n 5\0 \r\n\x80True\r\nTrue\xff\r\n")
         + exampleLines().mid(5).join("\r\n") + "\r\n";
-    Records garbled = example();
+    Records garbled = TestRecords::example();
     garbled.LongestWord = QStringLiteral("\u00ff\u00fe");
     garbled.RecordHolder = QStringLiteral("A") + QChar(0) + QStringLiteral("B");
     garbled.GameMinutes = 4;
@@ -380,7 +325,7 @@ void TestSettingsFile::read_data()
     QTest::newRow("8-bit names, UTF-8 decided line by line")
         << true << fixture(QStringLiteral("eight-bit-names.ini")) << held() << eightBitNames();
 
-    Records huge = example();
+    Records huge = TestRecords::example();
     huge.LongestWord = QString(LineLimit, QLatin1Char('A'));
     QTest::newRow("huge line is cut, later lines stay in place")
         << true << exampleWith(1, QByteArray(3 * 1024 * 1024, 'A')) << held() << huge;
@@ -389,7 +334,7 @@ void TestSettingsFile::read_data()
     beyondAll.LongestWord = QString(LineLimit, QLatin1Char('A'));
     QTest::newRow("line longer than 35 capped lines: nothing after it is read")
         << true << exampleWith(1, QByteArray(35 * (LineLimit + 2), 'A')) << held() << beyondAll;
-    Records hugeNumber = example();
+    Records hugeNumber = TestRecords::example();
     hugeNumber.GameMinutes = 4;
     QTest::newRow("huge number line is not read")
         << true << exampleWith(3, " 5" + QByteArray(LineLimit + 10, ' ')) << held() << hugeNumber;
@@ -421,7 +366,7 @@ void TestSettingsFile::read_data()
         {"line 5 \"1\" keeps", 5, "1", 3, true, true},
     };
     for (const Line &l : lines) {
-        Records expected = example();
+        Records expected = TestRecords::example();
         expected.GameMinutes = l.minutes;
         expected.CloseLinks = l.closeLinks;
         expected.MultiLetters = l.multiLetters;
@@ -440,7 +385,7 @@ void TestSettingsFile::read()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(SettingsFile::defaultPath());
     if (exists)
-        writeBytes(path, bytes);
+        QVERIFY(writeFileBytes(path, bytes));
 
     Records records = start;
     SettingsFile::read(records, path);
@@ -475,7 +420,7 @@ void TestSettingsFile::gameMinutesLine()
     QFETCH(float, minutes);
     QFETCH(QByteArray, line);
 
-    Records records = example();
+    Records records = TestRecords::example();
     records.GameMinutes = minutes;
     const QByteArray bytes = SettingsFile::serialize(records);
     QVERIFY(isWellFormed(bytes));
@@ -488,7 +433,7 @@ void TestSettingsFile::gameMinutesLine()
 
 void TestSettingsFile::lineBreakInTextStaysOneLine()
 {
-    Records records = example();
+    Records records = TestRecords::example();
     records.RecordHolder = QStringLiteral("Ann\r\nLee");
     records.HighScores[0][Records::Name] = QStringLiteral("\nBob\r");
     records.HighScores[9][Records::Name] = QStringLiteral("last\r\n");
@@ -497,7 +442,7 @@ void TestSettingsFile::lineBreakInTextStaysOneLine()
 
     Records back;
     SettingsFile::parse(back, bytes);
-    Records expected = example();
+    Records expected = TestRecords::example();
     expected.RecordHolder = QStringLiteral("Ann  Lee");
     expected.HighScores[0][Records::Name] = QStringLiteral(" Bob ");
     expected.HighScores[9][Records::Name] = QStringLiteral("last  ");
@@ -538,12 +483,12 @@ void TestSettingsFile::eightBitFileWrittenBackAsUtf8()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(SettingsFile::defaultPath());
-    writeBytes(path, fixture(QStringLiteral("eight-bit-names.ini")));
+    QVERIFY(writeFileBytes(path, fixture(QStringLiteral("eight-bit-names.ini"))));
 
     Records records;
     SettingsFile::read(records, path);
     QVERIFY(SettingsFile::write(records, path));
-    const QByteArray written = readBytes(path);
+    const QByteArray written = fileBytes(path);
     QVERIFY(isWellFormed(written));
     const QList<QByteArray> lines = written.split('\n');
     QCOMPARE(lines.at(1), QByteArray("Jos\xc3\xa9\r"));
@@ -569,7 +514,7 @@ void TestSettingsFile::onlyARegularFileIsRead_data()
     QTest::newRow("FIFO without a writer") << QStringLiteral("fifo") << missing;
     QTest::newRow("endless FIFO") << QStringLiteral("endless fifo") << missing;
     QTest::newRow("link to an endless FIFO") << QStringLiteral("link to endless fifo") << missing;
-    QTest::newRow("link to a regular file") << QStringLiteral("link to file") << example();
+    QTest::newRow("link to a regular file") << QStringLiteral("link to file") << TestRecords::example();
     // A regular file whose first line never ends: its start is the text, and
     // reading stops long before the end.
     Records endless = held();
@@ -599,7 +544,7 @@ void TestSettingsFile::onlyARegularFileIsRead()
         QVERIFY(fifo->isValid());
         rescue = [&fifo] { fifo->stop(); };
     } else if (kind == QLatin1String("link to file")) {
-        writeBytes(node, fixture(QStringLiteral("example.ini")));
+        QVERIFY(writeFileBytes(node, fixture(QStringLiteral("example.ini"))));
     } else {
         QFile file(node);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -647,14 +592,14 @@ void TestSettingsFile::writeReplacesOnlyARegularFile()
     else if (kind.endsWith(QLatin1String("folder")))
         QVERIFY(QDir().mkdir(node));
     else if (kind.endsWith(QLatin1String("file")))
-        writeBytes(node, fixture(QStringLiteral("example.ini")));
+        QVERIFY(writeFileBytes(node, fixture(QStringLiteral("example.ini"))));
     if (node != path)
         QVERIFY(QFile::link(kind == QLatin1String("link loop") ? SettingsFile::defaultPath() : QStringLiteral("target"), path));
     const mode_t pathType = nodeType(path);
     const mode_t targetType = nodeType(target);
     const QStringList before = entries(dir.path());
 
-    Records records = example();
+    Records records = TestRecords::example();
     records.RecordHolder = QStringLiteral("New");
     QString why;
     const bool written = SettingsFile::write(records, path, &why);
@@ -664,7 +609,7 @@ void TestSettingsFile::writeReplacesOnlyARegularFile()
     QCOMPARE(written, reason.isEmpty());
     QCOMPARE(why, reason);
     if (written) {
-        QCOMPARE(readBytes(target), SettingsFile::serialize(records));
+        QCOMPARE(fileBytes(target), SettingsFile::serialize(records));
         QStringList after = before;
         if (!after.contains(QStringLiteral("target")))
             after << QStringLiteral("target");
@@ -681,7 +626,7 @@ void TestSettingsFile::leftoverOfAnInterruptedSave()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(SettingsFile::defaultPath());
     const QString leftover = dir.filePath(QStringLiteral(".spellart.ini.new"));
-    writeBytes(leftover, fixture(QStringLiteral("awkward-names.ini")).left(100));
+    QVERIFY(writeFileBytes(leftover, fixture(QStringLiteral("awkward-names.ini")).left(100)));
 
     // The leftover never stands in for the file, missing or present.
     Records records = held();
@@ -691,14 +636,14 @@ void TestSettingsFile::leftoverOfAnInterruptedSave()
     missing.CloseLinks = true;
     missing.MultiLetters = false;
     QCOMPARE(records, missing);
-    writeBytes(path, fixture(QStringLiteral("example.ini")));
+    QVERIFY(writeFileBytes(path, fixture(QStringLiteral("example.ini"))));
     SettingsFile::read(records, path);
-    QCOMPARE(records, example());
+    QCOMPARE(records, TestRecords::example());
 
     // The next save clears it away.
     QVERIFY(SettingsFile::write(records, path));
     QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
-    QCOMPARE(readBytes(path), fixture(QStringLiteral("example.ini")));
+    QCOMPARE(fileBytes(path), fixture(QStringLiteral("example.ini")));
 }
 
 // A save killed at any moment leaves the old or the new file, whole, and at
@@ -709,9 +654,9 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(SettingsFile::defaultPath());
     // Large enough that a kill often lands while the new file is written.
-    Records first = example();
+    Records first = TestRecords::example();
     first.RecordHolder = QString(200000, QLatin1Char('a'));
-    Records second = example();
+    Records second = TestRecords::example();
     second.RecordHolder = QString(200000, QLatin1Char('b'));
     const QByteArray firstBytes = SettingsFile::serialize(first);
     const QByteArray secondBytes = SettingsFile::serialize(second);
@@ -733,7 +678,7 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
         const QStringList left = entries(dir.path());
         for (const QString &name : left)
             QVERIFY2(allowed.contains(name), qPrintable(left.join(QLatin1Char(' '))));
-        const QByteArray now = readBytes(path);
+        const QByteArray now = fileBytes(path);
         QVERIFY(now == firstBytes || now == secondBytes);
     }
     QVERIFY(SettingsFile::write(first, path));
@@ -744,6 +689,7 @@ void TestSettingsFile::initTestCase()
 {
     // The reasons are checked word for word, as the system gives them untranslated.
     std::setlocale(LC_MESSAGES, "C");
+    FaultyFolder::allowMounts();
 }
 
 void TestSettingsFile::failedWriteKeepsOldFile_data()
@@ -762,66 +708,46 @@ void TestSettingsFile::failedWriteKeepsOldFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray old = fixture(QStringLiteral("example.ini"));
-    // The file lies in a folder of its own, where a small file system can be
-    // mounted for the cases that need one.
-    const QString folder = dir.filePath(QStringLiteral("folder"));
-    QVERIFY(QDir().mkdir(folder));
+    // The file lies in a folder of its own: for a full disk or a read-only
+    // folder, one where saving fails.
+    QString folder = dir.filePath(QStringLiteral("folder"));
     QString path = folder + QLatin1Char('/') + SettingsFile::defaultPath();
     QString expected;
-    TmpfsMount mount;
-    rlimit savedLimit {};
-    bool limited = false;
-    if (how == QLatin1String("folder")) {
-        QVERIFY(QDir(folder).mkdir(SettingsFile::defaultPath()));
-        expected = QStringLiteral("Not a regular file");
-    } else if (how == QLatin1String("missing")) {
-        path = dir.filePath(QStringLiteral("gone/") + SettingsFile::defaultPath());
-        expected = QStringLiteral("No such file or directory");
-    } else if (how == QLatin1String("full")) {
-        // One page: the old file fills it, the new one finds no room.
-        if (mount.mount(folder, "size=4k")) {
-            writeBytes(path, old);
-            expected = QStringLiteral("No space left on device");
-        } else {
-            // A file size limit makes the write fail part way, as a full disk does.
-            writeBytes(path, old);
-            std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &savedLimit), 0);
-            rlimit limit = savedLimit;
-            limit.rlim_cur = 40;
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-            limited = true;
-            expected = QStringLiteral("File too large");
-        }
+    std::unique_ptr<FaultyFolder> faulty;
+    if (how == QLatin1String("full") || how == QLatin1String("read-only")) {
+        const bool full = how == QLatin1String("full");
+        faulty = std::make_unique<FaultyFolder>(full ? Fault::Full : Fault::ReadOnly, old);
+        if (!faulty->isReady())
+            QSKIP("this user may write into read-only folders and may not mount one");
+        folder = faulty->path();
+        path = faulty->filePath();
+        // A file size limit makes the write fail part way, as a full disk does.
+        if (full)
+            expected = faulty->isMounted() ? QStringLiteral("No space left on device") : QStringLiteral("File too large");
+        else
+            expected = faulty->isMounted() ? QStringLiteral("Read-only file system") : QStringLiteral("Permission denied");
     } else {
-        if (mount.mount(folder, "size=64k")) {
-            writeBytes(path, old);
-            QVERIFY(mount.makeReadOnly());
-            expected = QStringLiteral("Read-only file system");
+        QVERIFY(QDir().mkdir(folder));
+        if (how == QLatin1String("folder")) {
+            QVERIFY(QDir(folder).mkdir(SettingsFile::defaultPath()));
+            expected = QStringLiteral("Not a regular file");
         } else {
-            writeBytes(path, old);
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            if (QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
-                QFile::remove(folder + QStringLiteral("/probe"));
-                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                QSKIP("this user may write into read-only folders and may not mount one");
-            }
-            expected = QStringLiteral("Permission denied");
+            path = dir.filePath(QStringLiteral("gone/") + SettingsFile::defaultPath());
+            expected = QStringLiteral("No such file or directory");
         }
     }
 
-    Records records = example();
+    Records records = TestRecords::example();
     records.RecordHolder = QStringLiteral("New");
     QString reason;
     const bool written = SettingsFile::write(records, path, &reason);
-    if (limited)
-        setrlimit(RLIMIT_FSIZE, &savedLimit);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (faulty)
+        QVERIFY(faulty->setFault(false));
     QVERIFY(!written);
     QCOMPARE(reason, expected);
 
-    if (how == QLatin1String("read-only") || how == QLatin1String("full"))
-        QCOMPARE(readBytes(path), old);
+    if (faulty)
+        QCOMPARE(fileBytes(path), old);
     else if (how == QLatin1String("folder"))
         QVERIFY(QFileInfo(path).isDir());
     else
@@ -833,3 +759,239 @@ void TestSettingsFile::failedWriteKeepsOldFile()
 
 QTEST_GUILESS_MAIN(TestSettingsFile)
 #include "tst_settingsfile.moc"
+
+void TestSettingsFile::longLineReadsTheSameAfterEverySave_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("text");
+    // An 8-bit line takes twice its bytes as UTF-8: it is cut so that what
+    // is written fits under the cap.
+    QTest::newRow("8-bit") << QByteArray(LineLimit + 5000, '\xe9') << QString(LineLimit / 2, QChar(0xe9));
+    // A UTF-8 line cut inside a character loses that character, and stays UTF-8.
+    QByteArray split = "a";
+    for (int i = 0; i < LineLimit; ++i)
+        split += "\xc3\xa9";
+    QTest::newRow("UTF-8 cut inside a character")
+        << split << QLatin1Char('a') + QString(LineLimit / 2 - 1, QChar(0xe9));
+    QByteArray euros;
+    for (int i = 0; i < LineLimit; ++i)
+        euros += "\xe2\x82\xac";
+    QTest::newRow("UTF-8 of three bytes") << euros << QString(LineLimit / 3, QChar(0x20ac));
+}
+
+void TestSettingsFile::longLineReadsTheSameAfterEverySave()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    QVERIFY(writeFileBytes(path, exampleWith(1, line)));
+
+    Records expected = TestRecords::example();
+    expected.LongestWord = text;
+    QByteArray saved;
+    for (int run = 0; run < 3; ++run) {
+        Records records;
+        SettingsFile::read(records, path);
+        QCOMPARE(records, expected);
+        QVERIFY(SettingsFile::write(records, path));
+        if (run > 0)
+            QCOMPARE(fileBytes(path), saved);
+        saved = fileBytes(path);
+    }
+}
+
+void TestSettingsFile::onlyOwnLinksFollowed_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("foreign"); // the link belongs to another user
+    QTest::addColumn<QString>("link"); // the link, from the folder
+    for (const bool foreign : {true, false}) {
+        const char *whose = foreign ? "another user's" : "the player's own";
+        QTest::addRow("%s link to a file in the folder", whose) << "file" << foreign << "spellart.ini";
+        QTest::addRow("%s link to a file elsewhere", whose) << "elsewhere" << foreign << "spellart.ini";
+        QTest::addRow("%s link to nothing yet", whose) << "dangling" << foreign << "spellart.ini";
+        QTest::addRow("%s link to a folder on the way", whose) << "folder" << foreign << "shared";
+    }
+}
+
+// A link that another user planted is never followed: nothing read through
+// it, nothing written through it, and the save says why.
+void TestSettingsFile::onlyOwnLinksFollowed()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, foreign);
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    QVERIFY(dir.isValid() && elsewhere.isValid());
+    QString path = dir.filePath(SettingsFile::defaultPath());
+    QString target = dir.filePath(QStringLiteral("target"));
+    QString linkTo = QStringLiteral("target");
+    if (layout == QLatin1String("elsewhere")) {
+        target = elsewhere.filePath(QStringLiteral("passwd"));
+        linkTo = target;
+    } else if (layout == QLatin1String("folder")) {
+        path = dir.filePath(QStringLiteral("shared/spellart.ini"));
+        target = elsewhere.filePath(SettingsFile::defaultPath());
+        linkTo = elsewhere.path();
+    }
+    const QByteArray old = fixture(QStringLiteral("example.ini"));
+    if (layout != QLatin1String("dangling"))
+        QVERIFY(writeFileBytes(target, old));
+    const QByteArray linkPath = QFile::encodeName(dir.filePath(link));
+    QCOMPARE(::symlink(QFile::encodeName(linkTo).constData(), linkPath.constData()), 0);
+    if (foreign && ::lchown(linkPath.constData(), 65534, 65534) != 0)
+        QSKIP("only root can give a link to another user");
+    const QStringList before = entries(dir.path());
+
+    Records records = held();
+    SettingsFile::read(records, path);
+    Records missing = held();
+    missing.GameMinutes = 3;
+    missing.CloseLinks = true;
+    missing.MultiLetters = false;
+    QCOMPARE(records, foreign ? missing : layout == QLatin1String("dangling") ? missing : TestRecords::example());
+
+    QString why;
+    const bool written = SettingsFile::write(TestRecords::example(), path, &why);
+    QCOMPARE(nodeType(QFile::decodeName(linkPath)), mode_t(S_IFLNK));
+    if (foreign) {
+        QVERIFY(!written);
+        QCOMPARE(why, QStringLiteral("The symbolic link ") + QFile::decodeName(linkPath)
+                          + QStringLiteral(" belongs to another user and is not followed"));
+        QCOMPARE(entries(dir.path()), before);
+        if (layout == QLatin1String("dangling"))
+            QVERIFY(!QFile::exists(target));
+        else
+            QCOMPARE(fileBytes(target), old);
+    } else {
+        QVERIFY2(written, qPrintable(why));
+        QCOMPARE(fileBytes(target), SettingsFile::serialize(TestRecords::example()));
+    }
+}
+
+void TestSettingsFile::saveMergesWhatAnotherCopyAdded_data()
+{
+    QTest::addColumn<QStringList>("seen"); // what this copy read at start
+    QTest::addColumn<QStringList>("ours"); // its table at the save
+    QTest::addColumn<QStringList>("file"); // what another copy wrote meanwhile
+    QTest::addColumn<QStringList>("merged");
+    QTest::addColumn<QList<int>>("moves");
+
+    const QStringList zeros(9, QStringLiteral("| 0|"));
+    QTest::newRow("both start with no file")
+        << QStringList{} << QStringList{"Ann| 50|01-02-2030"} + zeros << QStringList{"Bob| 70|01-02-2030"} + zeros
+        << QStringList{"Bob| 70|01-02-2030", "Ann| 50|01-02-2030"} + QStringList(8, "| 0|")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+    // An entry of the other copy's enters below ours of the same score, as a
+    // new entry enters below an equal one at the end of a round.
+    QTest::newRow("equal scores: ours first")
+        << QStringList{"Old| 90|01-01-2030"} + zeros
+        << QStringList{"Old| 90|01-01-2030", "Ann| 40|01-02-2030"} + QStringList(8, "| 0|")
+        << QStringList{"Old| 90|01-01-2030", "Bob| 40|01-02-2030", "Cy| 40|01-02-2030"} + QStringList(7, "| 0|")
+        << QStringList{"Old| 90|01-01-2030", "Ann| 40|01-02-2030", "Bob| 40|01-02-2030", "Cy| 40|01-02-2030"}
+               + QStringList(6, "| 0|")
+        << QList<int>{0, 1, 4, 5, 6, 7, 8, 9, -1, -1};
+    // Two equal entries are two players' rounds: both stay.
+    QTest::newRow("equal entries stay two")
+        << QStringList{} << QStringList{"Ann| 40|01-02-2030"} + zeros << QStringList{"Ann| 40|01-02-2030"} + zeros
+        << QStringList{"Ann| 40|01-02-2030", "Ann| 40|01-02-2030"} + QStringList(8, "| 0|")
+        << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+    // Ten are kept: the other copy's higher scores push ours down and off.
+    QStringList full;
+    for (int i = 0; i < 10; ++i)
+        full << QStringLiteral("P%1| %2|01-01-2030").arg(i).arg(100 - i);
+    QTest::newRow("ten kept") << full << full
+        << QStringList{"Top| 200|01-03-2030"} + full.mid(0, 8) + QStringList{"Mid| 95|01-03-2030"}
+        << QStringList{"Top| 200|01-03-2030"} + full.mid(0, 6) + QStringList{"Mid| 95|01-03-2030"} + full.mid(6, 2)
+        << QList<int>{1, 2, 3, 4, 5, 6, 8, 9, -1, -1};
+    // Entries the other copy lost (pushed off, or struck by a hand edit) are
+    // still ours to keep; only what it added comes in.
+    QTest::newRow("a changed entry is one more")
+        << QStringList{"Ann| 40|01-02-2030"} + zeros << QStringList{"Ann| 40|01-02-2030"} + zeros
+        << QStringList{"Ann| 40|01-02-2031"} + zeros.mid(1)
+        << QStringList{"Ann| 40|01-02-2030", "Ann| 40|01-02-2031"} + QStringList(8, "| 0|")
+        << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, -1};
+    QTest::newRow("a never-played table takes the file's")
+        << QStringList{} << QStringList{} << QStringList{"Bob| 70|01-02-2030"} + zeros
+        << QStringList{"Bob| 70|01-02-2030"} + zeros << QList<int>(10, -1);
+}
+
+void TestSettingsFile::saveMergesWhatAnotherCopyAdded()
+{
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, ours);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, merged);
+    QFETCH(QList<int>, moves);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+
+    Records seenRecords;
+    seenRecords.HighScores = table(seen);
+    Records other = seenRecords;
+    other.HighScores = table(file);
+    other.GameMinutes = 5;
+    other.LongestWord = QStringLiteral("LONGER");
+    other.RecordHolder = QStringLiteral("Bob");
+    QVERIFY(SettingsFile::write(other, path));
+
+    Records records;
+    records.HighScores = table(ours);
+    records.GameMinutes = 3;
+    records.CloseLinks = true;
+    records.LongestWord = QStringLiteral("SHORT");
+    records.RecordHolder = QStringLiteral("Ann");
+    RecordsMerge::Moves moved;
+    QVERIFY(SettingsFile::save(records, seenRecords, path, nullptr, &moved));
+
+    Records expected;
+    expected.HighScores = table(merged);
+    expected.GameMinutes = 3; // the options stay this copy's
+    expected.CloseLinks = true;
+    expected.LongestWord = QStringLiteral("LONGER");
+    expected.RecordHolder = QStringLiteral("Bob");
+    QCOMPARE(records, expected);
+    QCOMPARE(QList<int>(moved.begin(), moved.end()), moves);
+    QCOMPARE(seenRecords, expected);
+    Records reread;
+    SettingsFile::read(reread, path);
+    QCOMPARE(reread, expected);
+}
+
+// What one save took in is not taken in again by the next, nor by a retry
+// after a failed one; a record of equal length stays this copy's.
+void TestSettingsFile::saveTakesInAMergeOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    Records other;
+    other.HighScores = table(QStringList{"Bob| 70|01-02-2030"} + QStringList(9, "| 0|"));
+    other.LongestWord = QStringLiteral("ABCDE");
+    other.RecordHolder = QStringLiteral("Bob");
+    QVERIFY(SettingsFile::write(other, path));
+
+    Records seen;
+    Records records;
+    records.HighScores = table(QStringList{"Ann| 50|01-02-2030"} + QStringList(9, "| 0|"));
+    records.LongestWord = QStringLiteral("VWXYZ");
+    records.RecordHolder = QStringLiteral("Ann");
+    // A folder where the new file goes makes the first save fail after the merge.
+    const QString leftover = dir.filePath(QStringLiteral(".spellart.ini.new"));
+    QVERIFY(QDir().mkpath(leftover + QStringLiteral("/in")));
+    QVERIFY(!SettingsFile::save(records, seen, path));
+    QVERIFY(QDir(leftover).removeRecursively());
+    QVERIFY(SettingsFile::save(records, seen, path));
+    QVERIFY(SettingsFile::save(records, seen, path));
+
+    Records expected = records;
+    expected.HighScores = table(QStringList{"Bob| 70|01-02-2030", "Ann| 50|01-02-2030"} + QStringList(8, "| 0|"));
+    expected.LongestWord = QStringLiteral("VWXYZ");
+    expected.RecordHolder = QStringLiteral("Ann");
+    QCOMPARE(records, expected);
+    QCOMPARE(fileBytes(path), SettingsFile::serialize(expected));
+}

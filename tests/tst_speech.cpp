@@ -1,4 +1,4 @@
-// What is said and when: refusal and record texts, and the announcer's
+// What is said and when: refusal texts, and the announcer's
 // timetable of merging, queueing and saying again what a key cut short.
 #include "core/speaker.h"
 #include "core/speechqueue.h"
@@ -12,8 +12,6 @@ class TestSpeech : public QObject
 private slots:
     void refusalText_data();
     void refusalText();
-    void rankText_data();
-    void rankText();
     void timetable_data();
     void timetable();
 };
@@ -43,21 +41,6 @@ void TestSpeech::refusalText()
     refusal.after = after;
     refusal.copiesUsed = copiesUsed;
     QTEST(Speaker::refusalText(refusal), "text");
-}
-
-void TestSpeech::rankText_data()
-{
-    QTest::addColumn<QStringList>("fields"); // rank, name, score text, date text
-    QTest::addColumn<QString>("text");
-    QTest::newRow("an entry") << QStringList{"3", " Ann ", " 18", "12-24-2026"} << "Rank 3, Ann, 18 points, 12-24-2026";
-    QTest::newRow("one point, no name") << QStringList{"4", "", " 1", "12-24-2026"} << "Rank 4, no name, 1 point, 12-24-2026";
-    QTest::newRow("empty rank") << QStringList{"10", "", " 0", ""} << "Rank 10, empty";
-}
-
-void TestSpeech::rankText()
-{
-    QFETCH(QStringList, fields);
-    QTEST(Speaker::rankText(fields[0], fields[1], fields[2], fields[3]), "text");
 }
 
 // Each script line is "ms say KIND text" or "ms key"; what is shown is

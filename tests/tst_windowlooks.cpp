@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -227,26 +228,46 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The contrast of the text drawn in an area: the background is its most
-// common colour, the text the pixel that stands out from it most.
-double renderedContrast(const QImage &image, const QRect &area)
+// The most common colour of an area.
+QRgb commonColour(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
     const QRect r = area.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
             ++counts[image.pixel(x, y) | 0xFF000000u];
-    QRgb background = 0;
+    QRgb common = 0;
     int most = -1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > most) {
             most = it.value();
-            background = it.key();
+            common = it.key();
         }
+    return common;
+}
+
+// The contrast to a background of the pixel in an area that stands out from
+// it most.
+double contrastTo(const QImage &image, const QRect &area, QRgb background)
+{
     double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrast(background, it.key()));
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, contrast(background, image.pixel(x, y) | 0xFF000000u));
     return best;
+}
+
+// The contrast of the text drawn in an area: the background is its most
+// common colour, the text the pixel that stands out from it most.
+double renderedContrast(const QImage &image, const QRect &area)
+{
+    return contrastTo(image, area, commonColour(image, area));
+}
+
+QRect inWindow(const QWidget *w, const QRect &local, const QWidget *window)
+{
+    return QRect(w->mapTo(window, local.topLeft()), local.size());
 }
 
 // The areas where the window shows text, by name, in its coordinates.
@@ -288,12 +309,21 @@ QPalette schemePalette(const QStringList &colours)
     return p;
 }
 
+// The colours of greyed text, in every colour group's disabled state.
+void setDisabledText(QPalette &p, const char *colour)
+{
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, QColor(colour));
+}
+
 QPalette darkerPalette()
 {
     // qt6ct's "darker" scheme.
-    return schemePalette({"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff", "#ffffff",
-                          "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9", "#0986d3", "#a70b06",
-                          "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"});
+    QPalette p = schemePalette({"#ffffff", "#424245", "#979797", "#5e5c5b", "#302f2e", "#4a4947", "#ffffff",
+                                "#ffffff", "#ffffff", "#3d3d3d", "#222020", "#e7e4e0", "#12608a", "#f9f9f9",
+                                "#0986d3", "#a70b06", "#5c5b5a", "#ffffff", "#3f3f36", "#ffffff", "#80ffffff"});
+    setDisabledText(p, "#808080");
+    return p;
 }
 
 QPalette adwaitaDarkPalette()
@@ -305,14 +335,26 @@ QPalette adwaitaDarkPalette()
                                 {QPalette::Text, "#ffffff"}, {QPalette::Button, "#373737"},
                                 {QPalette::ButtonText, "#eeeeec"}, {QPalette::Highlight, "#15539e"}})
         p.setColor(role, QColor(colour));
+    // Insensitive text: the text and the window colour mixed half and half.
+    setDisabledText(p, "#919190");
     return p;
 }
 
 const QStringList windowNames = {"main", "options", "scores", "about", "howto", "moreinfo"};
 
+const QList<QPair<const char *, QPalette>> &palettes()
+{
+    static const QList<QPair<const char *, QPalette>> all = {
+        {"light", QApplication::style()->standardPalette()},
+        {"qt6ct darker", darkerPalette()},
+        {"Adwaita-dark", adwaitaDarkPalette()},
+    };
+    return all;
+}
+
 // The kinds of control a platform theme gives fonts of their own.
 const char *const themedKinds[] = {"QPushButton", "QRadioButton", "QLabel", "QGroupBox", "QAbstractItemView",
-                                   "QLineEdit", "QPlainTextEdit", "QMenuBar"};
+                                   "QLineEdit", "QPlainTextEdit", "QMenuBar", "QMenu"};
 
 } // namespace
 
@@ -327,6 +369,8 @@ private slots:
     void captionsShowWhole();
     void textsReadableOnEveryPalette_data();
     void textsReadableOnEveryPalette();
+    void controlsStandOutOnEveryPalette_data();
+    void controlsStandOutOnEveryPalette();
     void fontsStayWhenAThemeReplacesThem_data();
     void fontsStayWhenAThemeReplacesThem();
 
@@ -381,12 +425,7 @@ void TestWindowLooks::textsReadableOnEveryPalette_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPalette>("palette");
-    const QList<QPair<const char *, QPalette>> palettes = {
-        {"light", QApplication::style()->standardPalette()},
-        {"qt6ct darker", darkerPalette()},
-        {"Adwaita-dark", adwaitaDarkPalette()},
-    };
-    for (const auto &[paletteName, palette] : palettes)
+    for (const auto &[paletteName, palette] : palettes())
         for (const QString &name : windowNames)
             QTest::addRow("%s, %s", qPrintable(name), paletteName) << name << palette;
 }
@@ -413,6 +452,63 @@ void TestWindowLooks::textsReadableOnEveryPalette()
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(control).arg(ratio, 0, 'f', 2)));
     }
     qInfo("lowest %.2f:1; %s", lowest, qPrintable(figures.join(QStringLiteral(", "))));
+}
+
+void TestWindowLooks::controlsStandOutOnEveryPalette_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPalette>("palette");
+    for (const auto &[paletteName, palette] : palettes()) {
+        QTest::addRow("option circles, %s", paletteName) << "options" << palette;
+        QTest::addRow("used cells, %s", paletteName) << "main" << palette;
+    }
+}
+
+// What shows a control at all, 3:1 against what it stands on: the circle of
+// an option not chosen against the window, the letter of a used cell against
+// the cell.
+void TestWindowLooks::controlsStandOutOnEveryPalette()
+{
+    QFETCH(QString, name);
+    QFETCH(QPalette, palette);
+    const auto w = makeWindow(name);
+    QWidget *window = w->window.get();
+    if (w->game) {
+        // Five cells used by the word, as under Single.
+        for (int i = 0; i < 5; ++i)
+            w->game->game->cmd_Letter[i].Enabled = false;
+        static_cast<MainWindow *>(window)->render();
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+    const QImage shot = window->grab().toImage();
+    QStringList figures;
+    if (w->options) {
+        for (const QRadioButton *button : window->findChildren<QRadioButton *>()) {
+            if (button->isChecked())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect circle = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+            const QRgb background = commonColour(shot, inWindow(button, button->rect(), window));
+            figures << QStringLiteral("%1 %2").arg(button->objectName())
+                           .arg(contrastTo(shot, inWindow(button, circle, window), background), 0, 'f', 2);
+        }
+    } else {
+        for (const QPushButton *cell : window->findChildren<QPushButton *>()) {
+            if (cell->isEnabled() || !cell->objectName().startsWith(QLatin1String("cmd_Letter")))
+                continue;
+            figures << QStringLiteral("%1 %2").arg(cell->objectName())
+                           .arg(renderedContrast(shot, textRect(cell, window)), 0, 'f', 2);
+        }
+    }
+    QCOMPARE(figures.size(), w->options ? 3 : 5);
+    qInfo("%s", qPrintable(figures.join(QStringLiteral(", "))));
+    for (const QString &figure : figures)
+        QVERIFY2(figure.section(QLatin1Char(' '), -1).toDouble() >= 3.0, qPrintable(figure));
 }
 
 void TestWindowLooks::fontsStayWhenAThemeReplacesThem_data()
@@ -442,6 +538,19 @@ void TestWindowLooks::fontsStayWhenAThemeReplacesThem()
     if (auto *main = qobject_cast<QMainWindow *>(w->window.get())) {
         QCOMPARE(main->centralWidget()->size(), QSize(511, 256));
         QCOMPARE(main->menuBar()->height() + 256, main->height());
+        // Its menus are written in the menu bar's font.
+        const QFontInfo bar(main->menuBar()->font());
+        QList<const QMenu *> menus;
+        for (const QAction *action : main->menuBar()->actions())
+            menus << action->menu();
+        QCOMPARE(menus.size(), 3);
+        for (const QMenu *menu : menus) {
+            const QFontInfo font(menu->font());
+            QVERIFY2(font.family() == bar.family() && font.pixelSize() == bar.pixelSize(),
+                     qPrintable(QStringLiteral("%1: %2 %3 px, the bar %4 %5 px")
+                                    .arg(menu->objectName(), font.family()).arg(font.pixelSize())
+                                    .arg(bar.family()).arg(bar.pixelSize())));
+        }
     }
 }
 

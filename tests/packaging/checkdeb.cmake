@@ -1,38 +1,95 @@
-# Makes the Debian package in a scratch directory and checks its fields and
-# contents.
-#   cmake -DCPACK=... -DDPKG_DEB=... -DCONFIG=.../CPackConfig.cmake
-#         -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;... [-DLINTIAN=...]
-#         [-DSOUND=ON] -P checkdeb.cmake
+# Makes the Debian package the way Debian does, from a source package of the
+# tree, in two unpacked copies with different folders and file times, as two
+# clones of one commit have; checks that both give the same packages to the
+# byte, then the package's fields and contents, and lintian's verdict.
+#   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
+#         -DDPKG_SOURCE=... -DDPKG_BUILDPACKAGE=... -DDPKG_DEB=...
+#         [-DLINTIAN=...] [-DJOBS=n] [-DIGNORE=build folder in the tree] -P checkdeb.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
-function(make_package dir out)
-  file(REMOVE_RECURSE ${dir})
-  execute_process(COMMAND ${CPACK} -G DEB --config ${CONFIG} -B ${dir}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+function(run what log)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK_DIR}
+                  RESULT_VARIABLE result OUTPUT_FILE ${log} ERROR_FILE ${log}.err)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "cpack failed: ${output}")
+    file(READ ${log} output)
+    file(READ ${log}.err errors)
+    string(LENGTH "${output}" length)
+    if(length GREATER 6000)
+      math(EXPR from "${length} - 6000")
+      string(SUBSTRING "${output}" ${from} -1 output)
+    endif()
+    message(FATAL_ERROR "${what} failed (${result}):\n${output}\n${errors}")
   endif()
-  file(GLOB debs ${dir}/spellart_*.deb)
-  list(LENGTH debs count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one spellart_*.deb, found: ${debs}")
-  endif()
-  set(${out} ${debs} PARENT_SCOPE)
 endfunction()
 
-make_package(${WORK_DIR} debs)
-# Made again a moment later, the package is the same to the byte: its times
-# are the last commit's, not the clock's.
-execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1.1)
-make_package(${WORK_DIR}/again again)
-file(SHA256 ${debs} first)
-file(SHA256 ${again} second)
-if(NOT first STREQUAL second)
-  message(FATAL_ERROR "two packages of the same build differ: ${debs} ${again}")
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+# The source package, as a Debian reviewer gets it; git plays no part.
+set(ignore)
+if(IGNORE)
+  # This build's own folder, wherever in the tree it lies.
+  set(ignore --tar-ignore=${IGNORE})
+endif()
+run("dpkg-source -b" ${WORK_DIR}/source.log ${DPKG_SOURCE} --tar-ignore ${ignore} -b ${SOURCE_DIR})
+set(dsc ${WORK_DIR}/spellart_${VERSION}.dsc)
+if(NOT EXISTS ${dsc})
+  message(FATAL_ERROR "dpkg-source made no ${dsc}")
 endif()
 
+if(NOT JOBS)
+  set(JOBS 2)
+endif()
+set(ENV{DEB_BUILD_OPTIONS} "parallel=${JOBS}")
+unset(ENV{SOURCE_DATE_EPOCH})
+set(clones ${WORK_DIR}/one ${WORK_DIR}/second/clone/in/a/longer/folder)
+set(n 0)
+foreach(clone IN LISTS clones)
+  math(EXPR n "${n} + 1")
+  file(MAKE_DIRECTORY ${clone})
+  run("dpkg-source -x" ${WORK_DIR}/unpack${n}.log ${DPKG_SOURCE} -x ${dsc} ${clone}/spellart-${VERSION})
+  if(n EQUAL 2)
+    # A checkout gives every file the time of the checkout.
+    file(GLOB_RECURSE files ${clone}/spellart-${VERSION}/*)
+    file(TOUCH_NOCREATE ${files})
+  endif()
+  execute_process(COMMAND ${DPKG_BUILDPACKAGE} -us -uc
+                  WORKING_DIRECTORY ${clone}/spellart-${VERSION}
+                  RESULT_VARIABLE result OUTPUT_FILE ${WORK_DIR}/build${n}.log ERROR_FILE ${WORK_DIR}/build${n}.log.err)
+  if(NOT result EQUAL 0)
+    file(STRINGS ${WORK_DIR}/build${n}.log tail)
+    list(LENGTH tail count)
+    math(EXPR from "${count} - 60")
+    if(from LESS 0)
+      set(from 0)
+    endif()
+    list(SUBLIST tail ${from} -1 tail)
+    list(JOIN tail "\n" tail)
+    file(READ ${WORK_DIR}/build${n}.log.err errors)
+    message(FATAL_ERROR "dpkg-buildpackage in ${clone} failed (${result}):\n${tail}\n${errors}")
+  endif()
+  file(GLOB debs${n} RELATIVE ${clone} ${clone}/*.deb)
+endforeach()
+
+# The program's package and its debug symbols, the same from either copy.
+if(NOT debs1 MATCHES "spellart_${VERSION}_[a-z0-9]+\\.deb" OR NOT debs1 MATCHES "spellart-dbgsym_")
+  message(FATAL_ERROR "expected spellart and spellart-dbgsym packages, found: ${debs1}")
+endif()
+if(NOT debs1 STREQUAL debs2)
+  message(FATAL_ERROR "the two copies made different packages: ${debs1} and ${debs2}")
+endif()
+list(GET clones 0 one)
+list(GET clones 1 two)
+foreach(deb IN LISTS debs1)
+  file(SHA256 ${one}/${deb} first)
+  file(SHA256 ${two}/${deb} second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "two copies of the same source give different ${deb}: ${one}/${deb} ${two}/${deb}")
+  endif()
+endforeach()
+file(GLOB package ${one}/spellart_${VERSION}_*.deb)
+
 function(field name out)
-  execute_process(COMMAND ${DPKG_DEB} -f ${debs} ${name}
+  execute_process(COMMAND ${DPKG_DEB} -f ${package} ${name}
                   OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "dpkg-deb -f ${name} failed")
@@ -40,42 +97,38 @@ function(field name out)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-field(Package package)
+field(Package name)
 field(Version version)
 field(Section section)
 field(Maintainer maintainer)
 field(Depends depends)
 field(Recommends recommends)
 field(Description description)
-if(NOT package STREQUAL "spellart" OR NOT version STREQUAL VERSION OR NOT section STREQUAL "games"
+if(NOT name STREQUAL "spellart" OR NOT version STREQUAL VERSION OR NOT section STREQUAL "games"
    OR NOT maintainer STREQUAL "The Spellart Team <team@example.org>")
-  message(FATAL_ERROR "fields: Package=${package} Version=${version} Section=${section} Maintainer=${maintainer}")
+  message(FATAL_ERROR "fields: Package=${name} Version=${version} Section=${section} Maintainer=${maintainer}")
 endif()
-# libc6 and the Qt libraries come from dpkg-shlibdeps; the platform plugins
-# and a font with Arial's metrics by hand; the sound library and the bell's
-# sound theme with sound built in.
-set(dependencies libc6 libqt6core6 libqt6widgets6 qt6-qpa-plugins "fonts-liberation2 \\| fonts-croscore")
-if(SOUND)
-  list(APPEND dependencies libcanberra0)
-  set(expected_recommends sound-theme-freedesktop)
-endif()
+# libc6 and the Qt libraries come from dpkg-shlibdeps, under the names of
+# the release (Debian 13 added t64 to the Qt libraries' names); the platform
+# plugins, the sound library and a font with Arial's metrics by hand, each
+# under a name that Debian 12 and 13 both know.
+set(dependencies libc6 "libqt6core6(t64)?" "libqt6widgets6(t64)?" "libqt6gui6(t64)?" qt6-qpa-plugins
+    "libcanberra0t64 \\| libcanberra0"
+    "fonts-liberation \\(>= 1:2\\) \\| fonts-liberation2 \\| fonts-croscore")
 foreach(dependency IN LISTS dependencies)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${dependency}: ${depends}")
   endif()
 endforeach()
-if(NOT SOUND AND depends MATCHES "canberra")
-  message(FATAL_ERROR "Depends has libcanberra in a build without sound: ${depends}")
-endif()
-if(NOT "${recommends}" STREQUAL "${expected_recommends}")
-  message(FATAL_ERROR "Recommends: ${recommends}, expected: ${expected_recommends}")
+if(NOT recommends STREQUAL "sound-theme-freedesktop")
+  message(FATAL_ERROR "Recommends: ${recommends}, expected: sound-theme-freedesktop")
 endif()
 if(NOT description MATCHES "spellart.ini")
   message(FATAL_ERROR "Description does not say where the settings file lives")
 endif()
 
 set(root ${WORK_DIR}/root)
-execute_process(COMMAND ${DPKG_DEB} -x ${debs} ${root} RESULT_VARIABLE result)
+execute_process(COMMAND ${DPKG_DEB} -x ${package} ${root} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "dpkg-deb -x failed")
 endif()
@@ -83,14 +136,16 @@ set(id org.example.Spellart)
 check_icons(${root}/usr/share/icons/hicolor ${id} "${ICON_SIZES}")
 check_desktop_entry(${root}/usr/share/applications/${id}.desktop ${id} ${root})
 check_metainfo(${root}/usr/share/metainfo/${id}.metainfo.xml ${id} ${VERSION})
-check_game_files(${root}/usr ${VERSION})
+check_game_files(${root}/usr ${VERSION} PACKAGED)
 
-# Debian's own checks of a package, at their strictest: any tag fails.
+# Debian's own checks of the source and the binary packages, at their
+# strictest: any tag fails.
 if(LINTIAN)
-  execute_process(COMMAND ${LINTIAN} -i -I --pedantic ${debs}
+  file(GLOB changes ${one}/spellart_${VERSION}_*.changes)
+  execute_process(COMMAND ${LINTIAN} -i -I --pedantic ${changes}
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EWIPX]: ")
     message(FATAL_ERROR "lintian (exit ${result}):\n${output}${errors}")
   endif()
 endif()
-message(STATUS "package ${debs} complete")
+message(STATUS "packages ${debs1} complete and the same from both copies")

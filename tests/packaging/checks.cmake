@@ -50,8 +50,9 @@ function(check_desktop_entry desktop id root)
   endif()
 endfunction()
 
-# A game and its documents sit where Debian puts them: the program in games/,
-# the changelog of this version and the manual page, gzipped, under share/.
+# The program in games/ and its manual page; a package built the Debian way
+# (PACKAGED) also has the copyright and the changelog of this version, and the
+# manual page and the changelog gzipped.
 function(check_game_files prefix version)
   set(program ${prefix}/games/spellart)
   if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
@@ -60,6 +61,12 @@ function(check_game_files prefix version)
   file(READ ${program} magic LIMIT 4 HEX)
   if(NOT magic STREQUAL "7f454c46")
     message(FATAL_ERROR "games/spellart is not a program")
+  endif()
+  if(NOT ARGV2 STREQUAL "PACKAGED")
+    if(NOT EXISTS ${prefix}/share/man/man6/spellart.6)
+      message(FATAL_ERROR "not installed: ${prefix}/share/man/man6/spellart.6")
+    endif()
+    return()
   endif()
   foreach(f IN ITEMS share/doc/spellart/copyright share/doc/spellart/changelog.gz share/man/man6/spellart.6.gz)
     if(NOT EXISTS ${prefix}/${f})

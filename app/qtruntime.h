@@ -2,7 +2,10 @@
 // the system clock, the desktop's bell and the program's other windows.
 #pragma once
 
-#include "platform/runtime.h"
+#include "core/gameruntime.h"
+#include "platform/bell.h"
+#include "platform/dialogs.h"
+#include "platform/leaving.h"
 
 #include <QHash>
 #include <QObject>
@@ -14,7 +17,7 @@ class GameOptionsWindow;
 class HighScoresWindow;
 class QWidget;
 
-class QtRuntime : public QObject, public Runtime
+class QtRuntime : public QObject, public GameRuntime
 {
     Q_OBJECT
 
@@ -23,10 +26,10 @@ public:
     ~QtRuntime() override;
 
     // The window that dialogs stand over when no other modal window is open.
-    void setMainWindow(QWidget *window) { m_mainWindow = window; }
-    int beepCount() const { return m_beeps; }
+    void setMainWindow(QWidget *window) { m_dialogs.setMainWindow(window); }
+    int beepCount() const { return m_bell.count(); }
 
-    void beep() override;
+    void beep() override { m_bell.beep(); }
     Answer messageBox(const QString &prompt, Buttons buttons, const QString &title) override;
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText) override;
     Answer warningBox(const QString &prompt, Buttons buttons, const QString &title) override;
@@ -41,33 +44,21 @@ public:
     void showGameOptions(GameOptionsForm &form) override;
     void showHowTo() override;
     void showAboutSplash() override;
-    void leave(std::function<void()> exit) override;
+    void leave(std::function<void()> exit) override { m_leaving.leave(std::move(exit)); }
     [[noreturn]] void endProgram() override;
 
     // Dialog texts break lines with CR LF; Qt's labels want LF alone.
-    static QString displayText(QString text);
+    static QString displayText(QString text) { return Dialogs::displayText(std::move(text)); }
     // How wide a window must be for a window manager to show all its title.
     static int titleBarWidth(const QString &title);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    class ModalScope;
+    QWidget *windowParent() const;
 
-    QWidget *dialogParent() const;
-    bool playBell();
-    void closeModalWindows();
-    void runExit();
-
-    QPointer<QWidget> m_mainWindow;
+    Bell m_bell;
+    Leaving m_leaving;
+    Dialogs m_dialogs{m_leaving};
     QHash<HighScoresForm *, QPointer<HighScoresWindow>> m_highScores;
     QPointer<GameOptionsWindow> m_gameOptions;
     std::mt19937_64 m_generator;
-    int m_beeps = 0;
-    void *m_canberra = nullptr;
-    bool m_canberraTried = false;
-    int m_modalDepth = 0; // modal calls now waiting in their event loops
-    bool m_leaving = false;
-    std::function<void()> m_exit;
 };

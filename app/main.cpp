@@ -1,10 +1,11 @@
 // Spellart: creates the runtime, the game and its main window, and runs.
+#include "app/qtruntime.h"
 #include "core/game.h"
 #include "core/mainwindow.h"
 #include "platform/classicfonts.h"
+#include "platform/displayloss.h"
 #include "platform/fixedsizeguard.h"
 #include "platform/platformchoice.h"
-#include "platform/qtruntime.h"
 #include "platform/terminationsignals.h"
 
 #include <QApplication>
@@ -38,5 +39,7 @@ int main(int argc, char *argv[])
     game.Form_Initialize();
     window.show();
     signals_.startDelivering();
+    // A display that goes away is a log-out without a session manager.
+    DisplayLoss::install([&game] { game.saveWithoutAsking(); });
     return app.exec();
 }

@@ -1,0 +1,32 @@
+// The runtime's dialogs: message boxes, warnings and input boxes, each modal
+// with its own event loop, in which timers keep firing.
+#pragma once
+
+#include "platform/runtime.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class Leaving;
+
+class Dialogs
+{
+public:
+    explicit Dialogs(Leaving &leaving);
+
+    // The window that dialogs stand over when no other modal window is open.
+    void setMainWindow(QWidget *window) { m_mainWindow = window; }
+    QWidget *mainWindow() const { return m_mainWindow; }
+
+    Runtime::Answer messageBox(const QString &prompt, Runtime::Buttons buttons, const QString &title);
+    QString inputBox(const QString &prompt, const QString &title, const QString &defaultText);
+    Runtime::Answer warningBox(const QString &prompt, Runtime::Buttons buttons, const QString &title);
+
+    // Dialog texts break lines with CR LF; Qt's labels want LF alone.
+    static QString displayText(QString text);
+
+private:
+    Leaving &m_leaving;
+    QPointer<QWidget> m_mainWindow;
+};

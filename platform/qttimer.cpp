@@ -1,0 +1,20 @@
+// The desktop timer: precise, and restarted by every enabling.
+#include "platform/qttimer.h"
+
+#include <utility>
+
+QtTimer::QtTimer(std::function<void()> onTimer)
+{
+    // Precise: ticks 500 ms apart keep the round clock's timetable, and a
+    // coarse timer with a short interval spins in this Qt version.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, std::move(onTimer));
+}
+
+void QtTimer::setEnabled(bool enabled)
+{
+    if (enabled)
+        m_timer.start(); // restarts the interval when already running
+    else
+        m_timer.stop();
+}

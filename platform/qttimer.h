@@ -1,0 +1,22 @@
+// A desktop timer on a QTimer.
+#pragma once
+
+#include "platform/runtime.h"
+
+#include <QTimer>
+
+#include <functional>
+
+class QtTimer : public Timer
+{
+public:
+    explicit QtTimer(std::function<void()> onTimer);
+
+    void setInterval(int milliseconds) override { m_timer.setInterval(milliseconds); }
+    int interval() const override { return m_timer.interval(); }
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const override { return m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
