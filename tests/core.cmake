@@ -17,3 +17,4 @@ add_test(NAME include_graph
 set_tests_properties(include_graph PROPERTIES LABELS unit)
 spellart_add_test(tst_keyboardrules SOURCES tst_keyboardrules.cpp)
 spellart_add_test(tst_speech SOURCES tst_speech.cpp)
+spellart_add_test(tst_commandbutton SOURCES tst_commandbutton.cpp WIDGETS)

@@ -1,8 +1,7 @@
 // The main window as a screen reader meets it: what the announcer says and in
 // which order, the status on demand, keyboard play, and no needless events.
 #include "core/announcer.h"
-#include "core/mainwindow.h"
-#include "gamefixture.h"
+#include "mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -65,7 +64,7 @@ QStringList accessibleTexts(QWidget *root)
 
 } // namespace
 
-class TestScreenReader : public QObject
+class TestScreenReader : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -91,18 +90,6 @@ private slots:
     void newWordDoesNotMoveTheListFocus();
 
 private:
-    QPushButton *cell(int i) const
-    {
-        return window->findChild<QPushButton *>(QStringLiteral("cmd_Letter(%1)").arg(i));
-    }
-    template<typename T>
-    T *child(const char *name) const
-    {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
     // Each step as if the player paused: the announcer then shows each text
     // at once, and its clock follows the game's virtual time in between.
     void render()
@@ -141,24 +128,17 @@ private:
         return -1;
     }
 
-    std::unique_ptr<GameFixture> f;
-    std::unique_ptr<MainWindow> window;
     std::unique_ptr<Listener> listener;
     qint64 pause = 0;
 };
 
 void TestScreenReader::init()
 {
-    f = std::make_unique<GameFixture>();
-    window = std::make_unique<MainWindow>(*f->game);
+    QVERIFY(openWindow());
     listener = std::make_unique<Listener>(child<QWidget>("announcer"));
     pause = 100000;
     child<Announcer>("announcer")->setClock(
         [this] { return qint64(f->rt.secondsSinceMidnight() * 1000) + pause; });
-    f->game->Form_Initialize();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
     QTRY_VERIFY(child<QPushButton>("cmd_enter")->hasFocus());
     render();
     // The demo says that it plays, once the window has settled.
@@ -171,8 +151,7 @@ void TestScreenReader::init()
 void TestScreenReader::cleanup()
 {
     listener.reset();
-    window.reset();
-    f.reset();
+    closeWindow();
 }
 
 void TestScreenReader::announcesARound()
