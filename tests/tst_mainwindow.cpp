@@ -1,5 +1,6 @@
 // The main window on the offscreen platform: layout in pixels, menus, the
 // timer bar behind lbl_Hider, focus and keys.
+#include "core/speaker.h"
 #include "mainwindowfixture.h"
 
 #include <QAccessible>
@@ -271,7 +272,7 @@ void TestMainWindow::timeLeftInWords_data()
 void TestMainWindow::timeLeftInWords()
 {
     QFETCH(int, seconds);
-    QTEST(MainWindow::timeLeftText(seconds), "text");
+    QTEST(Speaker::timeLeftText(seconds), "text");
 }
 
 static QString accessibleName(QObject *o)
