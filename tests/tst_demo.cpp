@@ -1,4 +1,5 @@
 // The demo: its script tick by tick, the welcome message and every early end.
+#include "filebytes.h"
 #include "gamefixture.h"
 
 #include "platform/palette.h"
@@ -46,16 +47,11 @@ void TestDemo::scriptTickByTick()
     GameFixture f(7200.1);
     Game &game = *f.game;
     if (!(multiLetters == false && closeLinks && minutes == 3)) {
-        Records r;
-        r.GameMinutes = minutes;
-        r.CloseLinks = closeLinks;
-        r.MultiLetters = multiLetters;
-        QFile file(f.settingsPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("\r\n\r\n %1 \r\n%2\r\n%3\r\n")
-                       .arg(minutes)
-                       .arg(closeLinks ? "True" : "False", multiLetters ? "True" : "False")
-                       .toLatin1());
+        // Lines 3 to 5 of the file: the minutes, Close Link, Mutli.
+        QVERIFY(writeFileBytes(f.settingsPath(), QStringLiteral("\r\n\r\n %1 \r\n%2\r\n%3\r\n")
+                                                     .arg(minutes)
+                                                     .arg(closeLinks ? "True" : "False", multiLetters ? "True" : "False")
+                                                     .toLatin1()));
     }
     bool welcomeSeen = false;
     int welcomeTick = 0;

@@ -1,5 +1,6 @@
 // The end-of-round records: the top-ten table, the longest-word record, their
 // dialogs, the file written after a record and the High Scores window.
+#include "filebytes.h"
 #include "gamefixture.h"
 
 #include "records/highscoresform.h"
@@ -233,9 +234,7 @@ void TestEndOfRound::records()
     const bool newRecord = f.game->records.LongestWord != oldRecord;
     QCOMPARE(QFile::exists(f.settingsPath()), newRecord);
     if (newRecord) {
-        QFile file(f.settingsPath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
+        const QList<QByteArray> lines = fileBytes(f.settingsPath()).split('\n');
         QCOMPARE(lines.size(), 36); // 35 lines and nothing after the last
         QCOMPARE(lines[0], f.game->records.LongestWord.toUtf8() + "\r");
         QCOMPARE(lines[1], f.game->records.RecordHolder.toUtf8() + "\r");

@@ -59,8 +59,6 @@ private slots:
     void aboutBoxShowsCreditsAndFigures();
     void aboutBoxClosesOnlyThroughClose();
     void moreInfoReturnsToTheAboutBox();
-    void aboutBoxKeysPressTheFocusedButton_data();
-    void aboutBoxKeysPressTheFocusedButton();
     void skyPictureShowsPaleSkyAndACloudEdge();
     void splashRunsIntoTheAboutBoxAndCloses();
 };
@@ -237,58 +235,6 @@ void TestInfoWindows::moreInfoReturnsToTheAboutBox()
     QVERIFY(about.isVisible());
     QVERIFY(!about.findChild<MoreInfoWindow *>());
     QCOMPARE(about.findChild<QLabel *>("lbl_physmem")->text(), QStringLiteral("32,768 KB"));
-}
-
-void TestInfoWindows::aboutBoxKeysPressTheFocusedButton_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("pressed");
-
-    for (const char *button : {"cmd_MoreInfo", "cmd_close"}) {
-        QTest::addRow("%s, space", button) << button << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
-        QTest::addRow("%s, Return", button) << button << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
-        QTest::addRow("%s, keypad Enter", button) << button << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
-        QTest::addRow("%s, Shift+Return", button) << button << int(Qt::Key_Return) << int(Qt::ShiftModifier)
-                                                  << false;
-    }
-}
-
-void TestInfoWindows::aboutBoxKeysPressTheFocusedButton()
-{
-    QFETCH(QString, button);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, pressed);
-
-    AboutBox about(nullptr, [](MemoryStatus &status) { status = fixedStatus(10, 1 << 20); });
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    auto *target = about.findChild<QPushButton *>(button);
-    target->setFocus(Qt::TabFocusReason);
-    QVERIFY(target->hasFocus());
-    QSignalSpy clicks(target, &QAbstractButton::clicked);
-    bool moreInfoOpened = false;
-    QTimer::singleShot(0, &about, [&moreInfoOpened] {
-        if (auto *window = qobject_cast<MoreInfoWindow *>(QApplication::activeModalWidget())) {
-            moreInfoOpened = true;
-            window->close();
-        }
-    });
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCoreApplication::processEvents();
-
-    QCOMPARE(clicks.size(), pressed ? 1 : 0);
-    if (button == QLatin1String("cmd_MoreInfo")) {
-        QCOMPARE(moreInfoOpened, pressed);
-        QVERIFY(about.isVisible());
-    } else {
-        QCOMPARE(about.isVisible(), !pressed);
-    }
-    // The buttons keep their look: neither becomes a default button.
-    for (const QPushButton *b : about.findChildren<QPushButton *>())
-        QVERIFY(!b->isDefault() && !b->autoDefault());
 }
 
 void TestInfoWindows::skyPictureShowsPaleSkyAndACloudEdge()

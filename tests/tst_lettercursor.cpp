@@ -1,14 +1,13 @@
 // The letter cursor on a high-density screen: the test runs at a scale
 // factor of 2 (QT_SCALE_FACTOR, set by CTest), where the cells must carry the
 // 2x drawing, and every drawing keeps its hot spot on the pen's tip.
-#include "core/mainwindow.h"
-#include "gamefixture.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-class TestLetterCursor : public QObject
+class TestLetterCursor : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -67,17 +66,13 @@ void TestLetterCursor::forRatio()
 void TestLetterCursor::cellsOnTheScreen()
 {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    GameFixture f;
-    MainWindow window(*f.game);
-    f.game->Form_Initialize();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *cell = window.findChild<QPushButton *>(QStringLiteral("cmd_Letter(0)"));
-    QVERIFY(cell);
-    QCOMPARE(cell->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(cell->cursor().pixmap().devicePixelRatio(), 2.0);
-    QCOMPARE(cell->cursor().pixmap().size(), QSize(64, 64));
-    QCOMPARE(cell->cursor().hotSpot(), QPoint(6, 30));
+    QVERIFY(openWindow());
+    const QCursor cursor = cell(0)->cursor();
+    closeWindow();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(cursor.pixmap().size(), QSize(64, 64));
+    QCOMPARE(cursor.hotSpot(), QPoint(6, 30));
 }
 
 QTEST_MAIN(TestLetterCursor)

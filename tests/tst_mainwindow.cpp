@@ -1,7 +1,7 @@
 // The main window on the offscreen platform: layout in pixels, menus, the
 // timer bar behind lbl_Hider, focus and keys.
-#include "core/mainwindow.h"
-#include "gamefixture.h"
+#include "core/speaker.h"
+#include "mainwindowfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -12,9 +12,28 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 
-class TestMainWindow : public QObject
+namespace {
+
+// Counts how often the word list measures a row.
+class MeasuringDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+} // namespace
+
+class TestMainWindow : public MainWindowFixture
 {
     Q_OBJECT
 
@@ -27,45 +46,23 @@ private slots:
     void hiderInFrontOfTimerBar();
     void focusStaysOnEnterWord();
     void keysOnEnterWord();
-    void enterPressesFocusedCellsAndClear_data();
-    void enterPressesFocusedCellsAndClear();
     void keyEndsTheDemo();
     void doubleClickStrikesOnlyTheSelectedWord();
     void rendersTheGame();
     void timeLeftInWords_data();
     void timeLeftInWords();
     void screenReaderCanPlay();
-
-private:
-    template<typename T>
-    T *child(const char *name) const
-    {
-        T *w = window->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
-    }
-    void processRender() { QCoreApplication::processEvents(); }
-
-    std::unique_ptr<GameFixture> f;
-    std::unique_ptr<MainWindow> window;
+    void wordEntryDoesNotGrowWithTheList();
 };
 
 void TestMainWindow::init()
 {
-    f = std::make_unique<GameFixture>();
-    window = std::make_unique<MainWindow>(*f->game);
-    f->game->Form_Initialize();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    processRender();
+    QVERIFY(openWindow());
 }
 
 void TestMainWindow::cleanup()
 {
-    window.reset();
-    f.reset();
+    closeWindow();
 }
 
 void TestMainWindow::layout_data()
@@ -116,7 +113,7 @@ void TestMainWindow::menus()
 
     // F2 during the demo starts a round at once, without a welcome.
     QTest::keyClick(window.get(), Qt::Key_F2);
-    processRender();
+    render();
     QVERIFY(f->game->RoundActive);
     QVERIFY(f->rt.shown.isEmpty());
     QCOMPARE(window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->text(), QStringLiteral("&Stop Round"));
@@ -157,18 +154,18 @@ void TestMainWindow::keysOnEnterWord()
 {
     f->game->mnu_NewGame_Click();
     f->alphabetBoard();
-    processRender();
+    render();
     auto *enter = child<QPushButton>("cmd_enter");
-    for (int cell : {0, 1, 2})
-        QTest::mouseClick(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))), Qt::LeftButton);
+    for (int c : {0, 1, 2})
+        QTest::mouseClick(cell(c), Qt::LeftButton);
     QTRY_VERIFY(enter->hasFocus());
     QTest::keyClick(enter, Qt::Key_Space);
     QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
-    for (int cell : {5, 6, 7})
-        QTest::mouseClick(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))), Qt::LeftButton);
+    for (int c : {5, 6, 7})
+        QTest::mouseClick(cell(c), Qt::LeftButton);
     QTest::keyClick(enter, Qt::Key_Return);
     QCOMPARE(f->game->lst_words.items, (QStringList{"ABC", "FGH"}));
-    processRender();
+    render();
     auto *list = child<QListWidget>("lst_words");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(1)->text(), QStringLiteral("FGH"));
@@ -185,42 +182,11 @@ void TestMainWindow::keysOnEnterWord()
     QCOMPARE(f->game->lst_words.items, QStringList{"FGH"});
 
     // The keypad's Enter comes with the keypad modifier and enters the word as Return does.
-    for (int cell : {10, 11, 12})
-        QTest::mouseClick(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))), Qt::LeftButton);
+    for (int c : {10, 11, 12})
+        QTest::mouseClick(cell(c), Qt::LeftButton);
     QTRY_VERIFY(enter->hasFocus());
     QTest::keyClick(enter, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(f->game->lst_words.items, (QStringList{"FGH", "KLM"}));
-}
-
-void TestMainWindow::enterPressesFocusedCellsAndClear_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
-    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
-}
-
-// Every command button of the window, not Enter Word alone.
-void TestMainWindow::enterPressesFocusedCellsAndClear()
-{
-    QFETCH(int, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    f->game->mnu_NewGame_Click();
-    f->alphabetBoard();
-    processRender();
-    auto *cell = child<QPushButton>("cmd_Letter(7)");
-    cell->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(cell, Qt::Key(key), modifiers);
-    QCOMPARE(f->game->txt_word, QStringLiteral("H"));
-    QTRY_VERIFY(child<QPushButton>("cmd_enter")->hasFocus());
-
-    auto *clear = child<QPushButton>("cmd_clear");
-    clear->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(clear, Qt::Key(key), modifiers);
-    QCOMPARE(f->game->txt_word, QString());
-    QCOMPARE(f->game->LastLetter, -1.0f);
-    QCOMPARE(f->rt.beeps, 0);
 }
 
 void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
@@ -232,7 +198,7 @@ void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
             f->click(c);
         f->game->cmd_enter_Click();
     }
-    processRender();
+    render();
     auto *list = child<QListWidget>("lst_words");
     const QRect second = list->visualItemRect(list->item(1));
     f->rt.replyText(QStringLiteral("Yes"));
@@ -241,7 +207,7 @@ void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
     QTRY_COMPARE(f->rt.shown.size(), 1);
     QCOMPARE(f->rt.shown[0].prompt, QStringLiteral("Delete word : FGH?"));
     QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
-    processRender();
+    render();
     QCOMPARE(f->game->lst_words.ListIndex, -1);
     // The question took the focus; back in the list, Qt makes row 0 current.
     child<QPushButton>("cmd_enter")->setFocus();
@@ -253,7 +219,7 @@ void TestMainWindow::doubleClickStrikesOnlyTheSelectedWord()
     QVERIFY(!list->itemAt(below));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, below);
-    QTest::qWait(20);
+    render(); // a question would have been posted by now
     QCOMPARE(f->rt.shown.size(), 1);
     QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
     QCOMPARE(f->game->lbl_Score, QStringLiteral("6"));
@@ -264,7 +230,7 @@ void TestMainWindow::keyEndsTheDemo()
 {
     auto *enter = child<QPushButton>("cmd_enter");
     f->rt.advance(0.5); // the first scripted click puts the focus on Enter Word
-    processRender();
+    render();
     QTRY_VERIFY(enter->hasFocus());
     QTest::keyClick(enter, Qt::Key_A);
     QCOMPARE(f->rt.shown.size(), 1);
@@ -277,17 +243,17 @@ void TestMainWindow::rendersTheGame()
 {
     f->game->mnu_NewGame_Click();
     f->rt.advance(100);
-    processRender();
+    render();
     auto *bar = child<QLabel>("lbl_timer");
     const Game::TimerBar &state = f->game->lbl_timer;
     QCOMPARE(bar->y(), qRound(state.Top / 15));
     QCOMPARE(bar->y() + bar->height(), qRound((state.Top + state.Height) / 15));
     QCOMPARE(bar->palette().color(QPalette::Window), QColor(0x80, 0x00, 0x80)); // purple at E = 100
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(child<QPushButton>(qPrintable(QStringLiteral("cmd_Letter(%1)").arg(i)))->text(),
+        QCOMPARE(cell(i)->text(),
                  f->game->cmd_Letter[i].Caption);
     f->game->mnu_StopRound_Click();
-    processRender();
+    render();
     QVERIFY(!bar->isVisible());
     QVERIFY(!window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->isEnabled());
 }
@@ -306,7 +272,7 @@ void TestMainWindow::timeLeftInWords_data()
 void TestMainWindow::timeLeftInWords()
 {
     QFETCH(int, seconds);
-    QTEST(MainWindow::timeLeftText(seconds), "text");
+    QTEST(Speaker::timeLeftText(seconds), "text");
 }
 
 static QString accessibleName(QObject *o)
@@ -329,25 +295,68 @@ void TestMainWindow::screenReaderCanPlay()
     QCOMPARE(accessibleName(child<QLabel>("lbl_Score")), QStringLiteral("Score 0"));
 
     f->game->mnu_NewGame_Click();
-    processRender();
+    render();
     auto *bar = child<QLabel>("lbl_timer");
     QCOMPARE(accessibleName(bar), QStringLiteral("3 minutes left"));
     f->rt.advance(24); // 48 ticks: 25 steps
-    processRender();
+    render();
     QCOMPARE(accessibleName(bar), QStringLiteral("2 minutes 35 seconds left"));
 
     // A used cell under Single is reported disabled.
     auto *cell = child<QPushButton>("cmd_Letter(7)");
     QTest::mouseClick(cell, Qt::LeftButton);
-    processRender();
+    render();
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(cell);
     QVERIFY(iface->state().disabled);
     QCOMPARE(iface->role(), QAccessible::Button);
     QVERIFY(accessibleName(cell).startsWith(f->game->cmd_Letter[7].Caption + ", row 2, column 3"));
 
     f->rt.advance(200);
-    processRender();
+    render();
     QCOMPARE(accessibleName(bar), QStringLiteral("Time is up"));
+}
+
+// One more word adds its row and nothing else, and costs the same with ten
+// words in the list as with four hundred: measuring every row again on each
+// entry made a round's cost grow with the square of its words.
+void TestMainWindow::wordEntryDoesNotGrowWithTheList()
+{
+    f->game->mnu_NewGame_Click();
+    f->alphabetBoard();
+    auto *list = child<QListWidget>("lst_words");
+    auto *rows = new MeasuringDelegate(list);
+    list->setItemDelegate(rows);
+    const auto laidOut = [list] {
+        render();
+        list->visualItemRect(list->item(0)); // a layout still due runs now
+    };
+    QList<int> measured;
+    for (int length : {10, 400}) {
+        QStringList words;
+        for (int i = 0; i < length; ++i)
+            words << QStringLiteral("W%1").arg(i);
+        f->game->lst_words.items = words;
+        window->render();
+        laidOut();
+        QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(list->model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
+        rows->measured = 0;
+        for (int c : {0, 1, 2})
+            f->click(c);
+        f->game->cmd_enter_Click();
+        laidOut();
+        QCOMPARE(list->count(), length + 1);
+        QCOMPARE(list->item(length)->text(), QStringLiteral("ABC"));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), length);
+        QCOMPARE(inserted.first().at(2).toInt(), length);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        measured << rows->measured;
+    }
+    QVERIFY2(measured[1] == measured[0] && measured[0] <= 2,
+             qPrintable(QStringLiteral("rows measured: %1 with 10 words, %2 with 400").arg(measured[0]).arg(measured[1])));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -382,7 +382,7 @@ void TestQtRuntime::leaveClosesWhatIsOpen()
     QTEST(open(), "later");
     QVERIFY(!QApplication::activeModalWidget());
     rt.leave([&] { order << QStringLiteral("second exit"); });
-    QTest::qWait(20);
+    QCoreApplication::processEvents(); // an exit it queued would run here
     QCOMPARE(order, (QStringList{"returned", "exit"}));
 }
 

@@ -797,10 +797,8 @@ void TestRecordsWindows::gameOptionsKeysPressStartNewGame_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
 
-    QTest::newRow("button, space") << "cmd_StartNewGame" << int(Qt::Key_Space) << int(Qt::NoModifier);
-    QTest::newRow("button, Return") << "cmd_StartNewGame" << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("button, keypad Enter") << "cmd_StartNewGame" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    // The default button: Enter on an option button starts the game too.
+    // The default button: Enter on an option button starts the game too. (The
+    // keys on Start New Game itself are every command button's: tst_commandbutton.)
     QTest::newRow("option, Return") << "Opt_FarLink" << int(Qt::Key_Return) << int(Qt::NoModifier);
     QTest::newRow("option, keypad Enter") << "Opt_FarLink" << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }

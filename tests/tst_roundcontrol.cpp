@@ -1,5 +1,6 @@
 // Round control: start-up, and what each player action does in the demo,
 // while a round runs and once it is over.
+#include "filebytes.h"
 #include "gamefixture.h"
 
 #include "records/gameoptionsform.h"
@@ -320,9 +321,7 @@ void TestRoundControl::closingTheWindowSavesLikeExit()
     GameFixture f;
     f.game->Form_Initialize();
     QVERIFY_THROWS_EXCEPTION(ScriptedRuntime::ProgramEnded, f.game->Form_QueryUnload());
-    QFile file(f.settingsPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll().count("\r\n"), 35);
+    QCOMPARE(fileBytes(f.settingsPath()).count("\r\n"), 35);
 }
 
 void TestRoundControl::wordBoxFocusMovesOn()

@@ -237,6 +237,7 @@ private slots:
     void saveMergesWhatAnotherCopyAdded_data();
     void saveMergesWhatAnotherCopyAdded();
     void saveTakesInAMergeOnce();
+    void twoProcessesSavingAtOnceLoseNothing();
 };
 
 void TestSettingsFile::exampleFileReadAndWrittenBack()
@@ -994,4 +995,54 @@ void TestSettingsFile::saveTakesInAMergeOnce()
     expected.RecordHolder = QStringLiteral("Ann");
     QCOMPARE(records, expected);
     QCOMPARE(fileBytes(path), SettingsFile::serialize(expected));
+}
+
+// Two copies of the game saving in a tight loop at the same moment, each
+// with a new entry before every save: what either copy added is there at the
+// end, once, whoever saved last.
+void TestSettingsFile::twoProcessesSavingAtOnceLoseNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    constexpr int Saves = 30;
+    pid_t children[2] = {};
+    for (int copy = 0; copy < 2; ++copy) {
+        children[copy] = ::fork();
+        QVERIFY(children[copy] >= 0);
+        if (children[copy] != 0)
+            continue;
+        Records records;
+        Records seen;
+        SettingsFile::read(records, path);
+        seen = records;
+        for (int i = 0; i < Saves; ++i) {
+            // Copy 0 scores the even numbers from 100, copy 1 the odd ones.
+            const int score = 100 + 2 * i + copy;
+            auto &table = records.HighScores;
+            int at = 0;
+            while (at < 10 && !table[at][0].isEmpty() && table[at][1].trimmed().toInt() >= score)
+                ++at;
+            for (int r = 9; r > at; --r)
+                table[r] = table[r - 1];
+            if (at < 10)
+                table[at] = {QStringLiteral("copy %1").arg(copy), QStringLiteral(" %1").arg(score),
+                             QStringLiteral("01-01-2030")};
+            if (!SettingsFile::save(records, seen, path))
+                ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    Records after;
+    SettingsFile::read(after, path);
+    for (int r = 0; r < 10; ++r) {
+        const int score = 100 + 2 * Saves - 1 - r;
+        QCOMPARE(after.HighScores[r][1], QStringLiteral(" %1").arg(score));
+        QCOMPARE(after.HighScores[r][0], QStringLiteral("copy %1").arg(score % 2));
+    }
 }
