@@ -98,6 +98,7 @@ void Game::Form_Initialize()
     StartGameDemo();
     StartGame();
     touch();
+    emit demoStarted();
 }
 
 void Game::mnu_NewGame_Click()
@@ -115,6 +116,7 @@ void Game::mnu_NewGame_Click()
     lbl_timer.Visible = true;
     MixLetters();
     StartGame();
+    emit roundStarted();
 }
 
 void Game::mnu_StopRound_Click()
@@ -486,19 +488,6 @@ Game::CellState Game::cellState(int index) const
     if (records.CloseLinks && !Board::isNeighbour(index, int(LastLetter)))
         return CellState::NotNext;
     return CellState::MayFollow;
-}
-
-int Game::cellForKey(QChar letter, int after)
-{
-    const QString caption(letter.toUpper());
-    for (int k = 1; k <= Board::Cells; ++k) {
-        const int i = (after + k + Board::Cells) % Board::Cells;
-        const CellState state = cellState(i);
-        if (cmd_Letter[i].Caption == caption && (state == CellState::Free || state == CellState::MayFollow))
-            return i;
-    }
-    m_runtime.beep();
-    return -1;
 }
 
 // --- Score and end-of-round records -------------------------------------------------------

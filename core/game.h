@@ -87,6 +87,8 @@ public:
     std::unique_ptr<Timer> Timer1;
 
     GameOptionsForm *gameOptions() const { return m_options.get(); }
+    // For moves made outside the handlers, such as typed keys, to beep.
+    Runtime &runtime() const { return m_runtime; }
 
     // --- Round control ----------------------------------------------------
     void Form_Initialize();
@@ -131,10 +133,6 @@ public:
 
     // --- Queries and moves for keyboard play, outside the rules ---------------
     CellState cellState(int index) const;
-    // The next cell after `after` in reading order (wrapping; -1 starts at
-    // cell 0) that shows `letter` and may take the next letter; -1 after a
-    // beep when there is none. Only the focus moves: the rules are untouched.
-    int cellForKey(QChar letter, int after);
 
 signals:
     // Something shown has changed; emitted once the current handler is done.
@@ -152,6 +150,9 @@ signals:
     // Emitted before the end-of-round records open their dialogs.
     void timeUp(qint64 score);
     void roundStopped();
+    // New Game has started a round; the demo has begun.
+    void roundStarted();
+    void demoStarted();
 
 private:
     void touch();

@@ -3,15 +3,19 @@
 
 #include "core/announcer.h"
 #include "core/board.h"
+#include "core/enterwordbutton.h"
 #include "core/game.h"
+#include "core/keyboardplayer.h"
+#include "core/keyinterpreter.h"
 #include "core/mainlayout.h"
+#include "core/speaker.h"
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
 #include "resources/artwork/artwork.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,42 +57,18 @@ void setDescription(QWidget *w, const QString &description)
         w->setAccessibleDescription(description);
 }
 
-// Enter Word: a key on it belongs to the demo first; otherwise Enter presses
-// it, as the space bar does, so a word can be entered without the mouse.
-class EnterButton : public CommandButton
-{
-public:
-    EnterButton(Game &game, const QString &text, QWidget *parent)
-        : CommandButton(text, parent)
-        , m_game(game)
-    {
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *e) override
-    {
-        if (!e->text().isEmpty() && m_game.DemoMode && !e->isAutoRepeat()) {
-            // The key ends the demo and does nothing more.
-            m_game.cmd_enter_KeyPress(e->text().at(0).unicode());
-            e->accept();
-            return;
-        }
-        CommandButton::keyPressEvent(e);
-    }
-
-private:
-    Game &m_game;
-};
-
 } // namespace
 
 MainWindow::MainWindow(Game &game, QWidget *parent)
     : QMainWindow(parent)
     , m_game(game)
+    , m_player(new KeyboardPlayer(game, this))
+    , m_speaker(new Speaker(game, *m_player, this))
     , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
+    setAccessibleDescription(Speaker::keysText());
     // The program's icon, set on the application, serves every window; a
     // second copy would draw every size again.
     if (QGuiApplication::windowIcon().isNull())
@@ -118,6 +98,15 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
 
     connect(&m_game, &Game::changed, this, &MainWindow::render);
     connect(&m_game, &Game::focusEnterRequested, this, [this] { m_enter->setFocus(Qt::OtherFocusReason); });
+    // A new round starts on Enter Word, also when a closing dialog or the
+    // menu bar would take the focus back after it.
+    connect(&m_game, &Game::roundStarted, this, [this] {
+        m_enter->setFocus(Qt::OtherFocusReason);
+        QTimer::singleShot(0, this, [this] {
+            if (m_game.RoundActive && isActiveWindow() && QApplication::focusWidget() != m_enter)
+                m_enter->setFocus(Qt::OtherFocusReason);
+        });
+    });
     connectAnnouncements();
     // The keys that press a focused button enter the word, from the start on.
     m_enter->setFocus(Qt::OtherFocusReason);
@@ -217,12 +206,13 @@ void MainWindow::buildControls()
     wordPalette.setColor(QPalette::Base, rgb(0xFFFFFF));
     m_word->setPalette(wordPalette);
     m_word->installEventFilter(this);
-    m_word->setAccessibleName(QStringLiteral("Current word"));
+    m_word->setAccessibleName(Speaker::wordBoxName());
     // It never keeps the focus, so Tab passes it by; a click still hands
     // the focus on to Enter Word.
     m_word->setFocusPolicy(Qt::ClickFocus);
 
-    m_enter = new EnterButton(m_game, QStringLiteral("Enter Word"), m_client);
+    m_enter = new EnterWordButton(m_game, QStringLiteral("Enter Word"), m_client);
+    m_enter->setStatus([this] { return m_speaker->statusText(); });
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
     m_enter->setGeometry(MainLayout::cmd_enter);
     m_enter->setAutoDefault(false);
@@ -233,6 +223,7 @@ void MainWindow::buildControls()
     m_clear->setObjectName(QStringLiteral("cmd_clear"));
     m_clear->setGeometry(MainLayout::cmd_clear);
     m_clear->setAutoDefault(false);
+    m_clear->installEventFilter(this);
     connect(m_clear, &QPushButton::clicked, this, [this] { m_game.cmd_clear_Click(); });
 
     m_words = new QListWidget(m_client);
@@ -241,11 +232,13 @@ void MainWindow::buildControls()
     m_words->setSelectionMode(QAbstractItemView::SingleSelection);
     m_words->setSortingEnabled(false);
     m_words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row is one line of the same font: measured once, not each row
+    // again whenever a word is added, which made entry cost grow with the list.
+    m_words->setUniformItemSizes(true);
     m_words->viewport()->installEventFilter(this);
     m_words->installEventFilter(this);
-    m_words->setAccessibleName(QStringLiteral("Formed words"));
-    m_words->setAccessibleDescription(
-        QStringLiteral("Double-click a word, or select it and press Delete, to remove it"));
+    m_words->setAccessibleName(Speaker::wordListName());
+    m_words->setAccessibleDescription(Speaker::wordListDescription());
     // The selected row, not the current one: Qt makes a row current without
     // selecting it (on focus, after a removal), and the player chose nothing.
     connect(m_words, &QListWidget::itemSelectionChanged, this,
@@ -291,50 +284,7 @@ void MainWindow::buildControls()
 
 void MainWindow::connectAnnouncements()
 {
-    connect(&m_game, &Game::letterAdded, this, [this](int index) {
-        m_announcer->announce(m_game.cmd_Letter[index].Caption + QStringLiteral(". Word: ")
-                              + spelled(m_game.txt_word));
-    });
-    connect(&m_game, &Game::refused, this, [this](Game::Refusal reason) {
-        switch (reason) {
-        case Game::Refusal::NotNext:
-            m_announcer->announce(QStringLiteral("Not next to ")
-                                  + m_game.cmd_Letter[int(m_game.LastLetter)].Caption);
-            break;
-        case Game::Refusal::AlreadyUsed:
-            m_announcer->announce(QStringLiteral("Already used"));
-            break;
-        case Game::Refusal::TooShort:
-            m_announcer->announce(QStringLiteral("Too short"));
-            break;
-        case Game::Refusal::AlreadyInList:
-            m_announcer->announce(QStringLiteral("Already in the list"));
-            break;
-        case Game::Refusal::NoRound:
-            m_announcer->announce(QStringLiteral("No round running"));
-            break;
-        }
-    });
-    connect(&m_game, &Game::wordEntered, this, [this](const QString &word, qint64 score) {
-        m_announcer->announce(word + QStringLiteral(" entered, score ") + QString::number(score));
-    });
-    connect(&m_game, &Game::wordRemoved, this, [this](const QString &word, qint64 score) {
-        m_announcer->announce(word + QStringLiteral(" removed, score ") + QString::number(score));
-    });
-    connect(&m_game, &Game::timeStage, this,
-            [this](int secondsLeft) { m_announcer->announce(timeLeftText(secondsLeft)); });
-    connect(&m_game, &Game::timeUp, this, [this](qint64 score) {
-        m_announcer->announce(QStringLiteral("Time is up, score ") + QString::number(score));
-    });
-    connect(&m_game, &Game::roundStopped, this, [this] { m_announcer->announce(QStringLiteral("Round stopped")); });
-}
-
-QString MainWindow::spelled(const QString &word)
-{
-    QStringList letters;
-    for (QChar c : word)
-        letters << QString(c);
-    return letters.join(QLatin1Char(' '));
+    connect(m_speaker, &Speaker::say, m_announcer, &Announcer::announce);
 }
 
 void MainWindow::render()
@@ -344,8 +294,8 @@ void MainWindow::render()
         QPushButton *button = m_cells[i];
         if (button->text() != cell.Caption)
             button->setText(cell.Caption);
-        setName(button, QStringLiteral("%1, row %2, column %3").arg(cell.Caption).arg(i / 5 + 1).arg(i % 5 + 1));
-        setDescription(button, cellDescription(i));
+        setName(button, m_speaker->cellName(i));
+        setDescription(button, m_speaker->cellDescription(i));
         button->setEnabled(cell.Enabled);
         const Qt::CursorShape shape = cell.letterCursor ? m_letterCursor.shape() : Qt::ArrowCursor;
         if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
@@ -361,7 +311,7 @@ void MainWindow::render()
 
     if (m_score->text() != m_game.lbl_Score)
         m_score->setText(m_game.lbl_Score);
-    setName(m_score, QStringLiteral("Score ") + m_game.lbl_Score);
+    setName(m_score, m_speaker->scoreName());
 
     const Game::TimerBar &bar = m_game.lbl_timer;
     const int top = MainLayout::px(bar.Top);
@@ -372,16 +322,18 @@ void MainWindow::render()
         m_timerBar->setGeometry(barGeometry);
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
-    setName(m_timerBar, timeLeftText());
+    // Not focusable: its name may follow the clock.
+    setName(m_timerBar, m_speaker->timeLeftText());
     m_hider->raise();
-    setDescription(m_enter, statusText());
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);
 }
 
 // Row by row: a rebuilt list would make a row current again, which Qt reports
-// as a focus change, and a screen reader would read a word nobody chose.
+// as a focus change, and a screen reader would read a word nobody chose. The
+// rows are compared with the words last shown, not read back from the items,
+// which costs far more for each row of a long list.
 void MainWindow::renderWords()
 {
     const QStringList &items = m_game.lst_words.items;
@@ -389,20 +341,21 @@ void MainWindow::renderWords()
     if (items.isEmpty()) {
         if (m_words->count() > 0)
             m_words->clear();
-    } else {
-        const int shown = m_words->count();
-        int head = 0;
-        while (head < shown && head < items.size() && m_words->item(head)->text() == items.at(head))
+    } else if (items != m_shownWords) { // at once when they share their data
+        const qsizetype shown = m_shownWords.size();
+        qsizetype head = 0;
+        while (head < shown && head < items.size() && m_shownWords.at(head) == items.at(head))
             ++head;
-        int tail = 0;
+        qsizetype tail = 0;
         while (tail < shown - head && tail < items.size() - head
-               && m_words->item(shown - 1 - tail)->text() == items.at(items.size() - 1 - tail))
+               && m_shownWords.at(shown - 1 - tail) == items.at(items.size() - 1 - tail))
             ++tail;
-        for (int r = shown - tail - 1; r >= head; --r)
-            delete m_words->takeItem(r);
-        for (int r = head; r < items.size() - tail; ++r)
-            m_words->insertItem(r, items.at(r));
+        for (qsizetype r = shown - tail - 1; r >= head; --r)
+            delete m_words->takeItem(int(r));
+        for (qsizetype r = head; r < items.size() - tail; ++r)
+            m_words->insertItem(int(r), items.at(r));
     }
+    m_shownWords = items;
     const int selected = m_game.lst_words.ListIndex;
     if (selectedWordRow() != selected) {
         if (selected < 0 || selected >= m_words->count())
@@ -418,52 +371,6 @@ int MainWindow::selectedWordRow() const
     return selected.isEmpty() ? -1 : m_words->row(selected.first());
 }
 
-QString MainWindow::timeLeftText() const
-{
-    if (!m_game.lbl_timer.Visible)
-        return QStringLiteral("Round stopped");
-    if (m_game.ElapsedSeconds > m_game.RoundSeconds)
-        return QStringLiteral("Time is up");
-    return timeLeftText(int(m_game.RoundSeconds - m_game.ElapsedSeconds));
-}
-
-// What Enter Word's description tells: the word so far, the score, the time.
-QString MainWindow::statusText() const
-{
-    const QString word = m_game.txt_word.isEmpty() ? QStringLiteral("empty") : spelled(m_game.txt_word);
-    return QStringLiteral("Word: ") + word + QStringLiteral(". Score ") + m_game.lbl_Score + QStringLiteral(". ")
-        + timeLeftText();
-}
-
-QString MainWindow::cellDescription(int index) const
-{
-    if (!m_game.RoundActive)
-        return QString();
-    switch (m_game.cellState(index)) {
-    case Game::CellState::Free:
-        break;
-    case Game::CellState::MayFollow:
-        return QStringLiteral("May follow");
-    case Game::CellState::Used:
-        return QStringLiteral("Used");
-    case Game::CellState::NotNext:
-        return QStringLiteral("Not next to ") + m_game.cmd_Letter[int(m_game.LastLetter)].Caption;
-    }
-    return QString();
-}
-
-QString MainWindow::timeLeftText(int seconds)
-{
-    const int minutes = seconds / 60;
-    seconds %= 60;
-    QStringList parts;
-    if (minutes > 0)
-        parts << QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s");
-    if (seconds > 0 || minutes == 0)
-        parts << QStringLiteral("%1 second%2").arg(seconds).arg(seconds == 1 ? "" : "s");
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Every way out saves first; the game then ends the program.
@@ -471,77 +378,75 @@ void MainWindow::closeEvent(QCloseEvent *event)
     m_game.Form_QueryUnload();
 }
 
-// Arrow keys walk the grid, skipping used cells; a letter key jumps to a cell
-// with that letter that may follow. Neither presses a cell.
-bool MainWindow::boardKey(QKeyEvent *event, int fromCell)
+// Maps a key on the board, Enter Word or Clear to what the keyboard rules
+// make of it, and carries the move out.
+bool MainWindow::boardKey(QKeyEvent *event, QObject *watched)
 {
-    const int key = event->key();
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (mods != Qt::NoModifier)
-        return false;
-    int target = -1;
-    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-        if (event->modifiers() & Qt::ShiftModifier)
-            return false;
-        if (fromCell >= 0) {
-            target = stepInGrid(fromCell, key);
-        } else {
-            // From Enter Word: back to the last letter, or next to it when it is used up.
-            const int last = int(m_game.LastLetter);
-            if (last >= 0 && m_cells[last]->isEnabled())
-                target = last;
-            else if (last >= 0)
-                target = stepInGrid(last, key);
-            for (int i = 0; target < 0 && i < Board::Cells; ++i)
-                if (m_cells[i]->isEnabled())
-                    target = i;
+    using Key = KeyInterpreter::Key;
+    using Place = KeyInterpreter::Place;
+    const int cell = int(std::find(m_cells.begin(), m_cells.end(), watched) - m_cells.begin());
+    const Place place = watched == m_enter ? Place::EnterWord
+        : watched == m_clear               ? Place::Clear
+        : cell < Board::Cells              ? Place::Cell
+                                           : Place::Elsewhere;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    Key key = Key::Other;
+    QChar letter;
+    if ((mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        const int k = event->key();
+        if (k >= Qt::Key_A && k <= Qt::Key_Z) {
+            key = Key::Letter;
+            letter = QChar(char16_t(k));
+        } else if (k == Qt::Key_Backspace && mods == Qt::NoModifier) {
+            key = Key::Backspace;
+        } else if (mods == Qt::NoModifier) {
+            key = k == Qt::Key_Left ? Key::Left
+                : k == Qt::Key_Right ? Key::Right
+                : k == Qt::Key_Up    ? Key::Up
+                : k == Qt::Key_Down  ? Key::Down
+                                     : Key::Other;
         }
-        if (target < 0)
-            return true;
-    } else if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        target = m_game.cellForKey(QChar(char16_t(key)), fromCell);
-        if (target < 0)
-            return true;
-    } else {
-        return false;
     }
-    m_cells[target]->setFocus(Qt::TabFocusReason);
+    const KeyInterpreter::Move move
+        = KeyInterpreter::interpret(key, letter, place, cell, KeyInterpreter::State::of(m_game));
+    using Kind = KeyInterpreter::Move::Kind;
+    switch (move.kind) {
+    case Kind::PassOn:
+        return false;
+    case Kind::Stay:
+        break;
+    case Kind::FocusCell:
+        m_cells[move.cell]->setFocus(Qt::TabFocusReason);
+        break;
+    case Kind::TypeLetter:
+        m_player->typeLetter(move.letter);
+        break;
+    case Kind::Backspace:
+        m_player->backspace();
+        break;
+    case Kind::NoRound:
+        m_player->refuseOutsideRound();
+        break;
+    }
     return true;
-}
-
-int MainWindow::stepInGrid(int from, int key) const
-{
-    const int dr = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
-    const int dc = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
-    int row = from / 5 + dr;
-    int col = from % 5 + dc;
-    for (; row >= 0 && row < 4 && col >= 0 && col < 5; row += dr, col += dc)
-        if (m_cells[row * 5 + col]->isEnabled())
-            return row * 5 + col;
-    return -1;
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == m_enter) {
-            // During the demo every key on Enter Word ends it.
-            if (!m_game.DemoMode && boardKey(key, -1))
-                return true;
-        } else if (watched == m_words) {
+        if (watched == m_words) {
+            // The row with the focus frame, selected or not, as a double-click would.
             if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-                const int row = selectedWordRow();
+                const int row = m_words->currentRow();
                 if (row >= 0) {
                     m_game.lst_words.ListIndex = row;
                     QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
                 }
                 return true;
             }
-        } else {
-            const int cell = int(std::find(m_cells.begin(), m_cells.end(), watched) - m_cells.begin());
-            if (cell < Board::Cells && boardKey(key, cell))
-                return true;
+        } else if (boardKey(key, watched)) {
+            return true;
         }
     }
     if (watched == m_word && event->type() == QEvent::FocusIn) {

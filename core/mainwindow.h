@@ -4,11 +4,15 @@
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 
 class Announcer;
+class EnterWordButton;
 class Game;
+class KeyboardPlayer;
+class Speaker;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -28,12 +32,8 @@ public:
     void render();
 
     static QIcon programIcon();
-    // The time left in words, as a screen reader says it: "2 minutes 35 seconds left".
-    static QString timeLeftText(int seconds);
     // The letter cursor drawn for a screen of this device pixel ratio.
     static QCursor letterCursor(qreal devicePixelRatio);
-    // A word letter by letter, so that a screen reader spells it: "H P A".
-    static QString spelled(const QString &word);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -44,25 +44,24 @@ private:
     void buildControls();
     void connectAnnouncements();
     void renderWords();
-    QString timeLeftText() const;
-    QString statusText() const;
-    QString cellDescription(int index) const;
     int selectedWordRow() const;
-    bool boardKey(QKeyEvent *event, int fromCell);
-    int stepInGrid(int from, int key) const;
+    bool boardKey(QKeyEvent *event, QObject *watched);
 
     Game &m_game;
     QWidget *m_client = nullptr;
     std::array<QPushButton *, 20> m_cells{};
     QLineEdit *m_word = nullptr;
-    QPushButton *m_enter = nullptr;
+    EnterWordButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
     QListWidget *m_words = nullptr;
+    QStringList m_shownWords; // the rows of m_words
     QLabel *m_scoreHeader = nullptr;
     QLabel *m_score = nullptr;
     QLabel *m_timerBar = nullptr;
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     Announcer *m_announcer = nullptr;
+    KeyboardPlayer *m_player = nullptr;
+    Speaker *m_speaker = nullptr;
     QCursor m_letterCursor;
 };

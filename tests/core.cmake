@@ -15,4 +15,6 @@ spellart_add_test(tst_runtimecontract SOURCES tst_runtimecontract.cpp WIDGETS LI
 add_test(NAME include_graph
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/includegraph.cmake)
 set_tests_properties(include_graph PROPERTIES LABELS unit)
+spellart_add_test(tst_keyboardrules SOURCES tst_keyboardrules.cpp)
+spellart_add_test(tst_speech SOURCES tst_speech.cpp)
 spellart_add_test(tst_commandbutton SOURCES tst_commandbutton.cpp WIDGETS)

@@ -1,5 +1,6 @@
 // The main window as a screen reader meets it: what the announcer says and in
 // which order, the status on demand, keyboard play, and no needless events.
+#include "core/announcer.h"
 #include "mainwindowfixture.h"
 
 #include <QAccessible>
@@ -75,15 +76,30 @@ private slots:
     void statusOnDemand();
     void arrowKeys_data();
     void arrowKeys();
-    void letterKeys();
+    void typeToPlay_data();
+    void typeToPlay();
+    void typingReplaysThroughTheHandlers();
+    void typingKeysOutsideARound();
+    void newGameIsTold_data();
+    void newGameIsTold();
+    void demoIsToldWordByWord();
     void wordBoxOutOfTabOrder();
-    void deleteKeyOnlyOnASelectedRow();
+    void deleteKeyStrikesTheFocusedRow();
+    void clockStepChangesOnlyTheTime_data();
     void clockStepChangesOnlyTheTime();
     void newWordDoesNotMoveTheListFocus();
 
 private:
+    // Each step as if the player paused: the announcer then shows each text
+    // at once, and its clock follows the game's virtual time in between.
+    void render()
+    {
+        QCoreApplication::processEvents();
+        pause += 5000;
+    }
     void startRound()
     {
+        render();
         f->game->mnu_NewGame_Click();
         f->alphabetBoard();
         render();
@@ -113,14 +129,23 @@ private:
     }
 
     std::unique_ptr<Listener> listener;
+    qint64 pause = 0;
 };
 
 void TestScreenReader::init()
 {
     QVERIFY(openWindow());
+    listener = std::make_unique<Listener>(child<QWidget>("announcer"));
+    pause = 100000;
+    child<Announcer>("announcer")->setClock(
+        [this] { return qint64(f->rt.secondsSinceMidnight() * 1000) + pause; });
     QTRY_VERIFY(child<QPushButton>("cmd_enter")->hasFocus());
     render();
-    listener = std::make_unique<Listener>(child<QWidget>("announcer"));
+    // The demo says that it plays, once the window has settled.
+    QVERIFY(listener->said.isEmpty());
+    QTRY_COMPARE(listener->said, QStringList{"Demo"});
+    listener->said.clear();
+    render();
 }
 
 void TestScreenReader::cleanup()
@@ -156,6 +181,7 @@ void TestScreenReader::announcesARound()
     list->setCurrentRow(0);
     key(list, Qt::Key_Delete);
     QTRY_VERIFY(f->game->lst_words.items.isEmpty());
+    render();
     for (int c : {5, 6, 7})
         click(cell(c));
     key(enter, Qt::Key_Space);
@@ -165,8 +191,10 @@ void TestScreenReader::announcesARound()
         atDialog = listener->said;
         return QStringLiteral("Tester");
     });
-    f->rt.advance(200);
-    render();
+    for (int second = 0; second < 200; ++second) {
+        f->rt.advance(1);
+        render();
+    }
     click(cell(3));
 
     const QStringList expected = {
@@ -186,20 +214,31 @@ void TestScreenReader::announcesARound()
 void TestScreenReader::announcesStopAndRefusalsOutsideARound()
 {
     QTest::mouseClick(cell(4), Qt::LeftButton); // the demo plays
+    render();
     window->findChild<QAction *>(QStringLiteral("mnu_HighScores"))->trigger();
+    render();
     QCOMPARE(listener->said, (QStringList{"No round running", "No round running"}));
     QCOMPARE(f->rt.beeps, 2);
     startRound();
     window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->trigger();
+    render();
     QTest::mouseClick(child<QPushButton>("cmd_clear"), Qt::LeftButton);
+    render();
     QCOMPARE(listener->said, (QStringList{"Round stopped", "No round running"}));
 }
 
 void TestScreenReader::statusOnDemand()
 {
     auto *enter = child<QPushButton>("cmd_enter");
+    // Enter Word tells the status as it gets the focus, and keeps it while
+    // it has the focus.
+    const auto focusEnter = [this, enter] {
+        child<QPushButton>("cmd_clear")->setFocus(Qt::TabFocusReason);
+        enter->setFocus(Qt::TabFocusReason);
+        return description(enter);
+    };
     startRound();
-    QCOMPARE(description(enter), QStringLiteral("Word: empty. Score 0. 3 minutes left"));
+    QCOMPARE(focusEnter(), QStringLiteral("Word: empty. Score 0. 3 minutes left"));
     for (int c = 0; c < 20; ++c)
         QCOMPARE(description(cell(c)), QString()); // any cell may start a word
 
@@ -207,7 +246,8 @@ void TestScreenReader::statusOnDemand()
     QTest::mouseClick(cell(1), Qt::LeftButton);
     f->rt.advance(24); // 48 ticks: 25 steps
     render();
-    QCOMPARE(description(enter), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
+    QCOMPARE(description(enter), QStringLiteral("Word: empty. Score 0. 3 minutes left"));
+    QCOMPARE(focusEnter(), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
     QCOMPARE(description(cell(0)), QStringLiteral("Used"));
     QCOMPARE(description(cell(1)), QStringLiteral("Used"));
     QCOMPARE(description(cell(2)), QStringLiteral("May follow"));
@@ -218,7 +258,7 @@ void TestScreenReader::statusOnDemand()
     QTest::keyClick(enter, Qt::Key_Space);
     window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->trigger();
     render();
-    QCOMPARE(description(enter), QStringLiteral("Word: empty. Score 6. Round stopped"));
+    QCOMPARE(focusEnter(), QStringLiteral("Word: empty. Score 6. Round stopped"));
     QCOMPARE(description(cell(3)), QString());
 }
 
@@ -259,43 +299,175 @@ void TestScreenReader::arrowKeys()
     QCOMPARE(f->game->txt_word.size(), used.size()); // moving presses nothing
 }
 
-void TestScreenReader::letterKeys()
+void TestScreenReader::typeToPlay_data()
+{
+    QTest::addColumn<QString>("board"); // empty: "A" to "T" in reading order
+    QTest::addColumn<bool>("farLink");
+    QTest::addColumn<bool>("mutli");
+    QTest::addColumn<QString>("from"); // where the focus is first
+    QTest::addColumn<QString>("keys"); // '<' Backspace, '\n' Return
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("either case, from Enter Word")
+        << "" << false << false << "cmd_enter" << "aBc" << "ABC" << QStringList{"A", "A B", "A B C"} << 0;
+    QTest::newRow("from Clear") << "" << false << false << "cmd_clear" << "fgh" << "FGH"
+                                << QStringList{"F", "F G", "F G H"} << 0;
+    QTest::newRow("from a cell") << "" << false << false << "cmd_Letter(12)" << "klm" << "KLM"
+                                 << QStringList{"K", "K L", "K L M"} << 0;
+    QTest::newRow("a word in four keys")
+        << "" << false << false << "cmd_enter" << "abc\n" << ""
+        << QStringList{"A", "A B", "A B C", "ABC entered, score 6"} << 0;
+    QTest::newRow("Backspace") << "" << false << false << "cmd_enter" << "abc<" << "AB"
+                               << QStringList{"A", "A B", "A B C", "A B"} << 0;
+    QTest::newRow("Backspace past the start")
+        << "" << false << false << "cmd_enter" << "a<<" << "" << QStringList{"A", "Word empty", "Word empty"} << 1;
+    QTest::newRow("not on the board") << "" << false << false << "cmd_enter" << "az" << "A"
+                                      << QStringList{"A", "No Z on the board"} << 1;
+    QTest::newRow("not next to the last letter")
+        << "" << false << false << "cmd_enter" << "at" << "A" << QStringList{"A", "No T next to A"} << 1;
+    QTest::newRow("far link: any cell follows")
+        << "" << true << false << "cmd_enter" << "at" << "AT" << QStringList{"A", "A T"} << 0;
+    QTest::newRow("single: a cell once per word")
+        << "" << false << false << "cmd_enter" << "aba" << "AB" << QStringList{"A", "A B", "No second A"} << 1;
+    QTest::newRow("mutli: again, but never twice in a row")
+        << "" << false << true << "cmd_enter" << "aaba" << "ABA" << QStringList{"A", "No second A", "A B", "A B A"}
+        << 1;
+    QTest::newRow("single: all of a letter used")
+        << "PPXXXXXXXXXXXXXXXXXX" << false << false << "cmd_enter" << "ppp" << "PP"
+        << QStringList{"P", "P P", "No third P"} << 1;
+    QTest::newRow("another path: only the net effect is told")
+        << "EXXNEXXXXXXXXXXXXXXX" << false << false << "cmd_enter" << "en" << "EN" << QStringList{"E", "E N"} << 0;
+}
+
+void TestScreenReader::typeToPlay()
+{
+    QFETCH(QString, board);
+    QFETCH(bool, farLink);
+    QFETCH(bool, mutli);
+    QFETCH(QString, from);
+    QFETCH(QString, keys);
+    f->game->records.CloseLinks = !farLink;
+    f->game->records.MultiLetters = mutli;
+    startRound();
+    for (int i = 0; i < board.size(); ++i)
+        f->game->cmd_Letter[i].Caption = board.at(i);
+    render();
+    child<QWidget>(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    render();
+    listener->said.clear();
+    for (QChar c : keys) {
+        const Qt::Key k = c == QLatin1Char('<')  ? Qt::Key_Backspace
+            : c == QLatin1Char('\n')             ? Qt::Key_Return
+                                                 : Qt::Key(c.toUpper().unicode());
+        QTest::keyClick(QApplication::focusWidget(), k, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        render();
+    }
+    QTEST(f->game->txt_word, "word");
+    QTEST(listener->said, "said");
+    QTEST(f->rt.beeps, "beeps");
+    // A typed letter lands where a click would leave the focus.
+    if (f->game->LastLetter >= 0)
+        QVERIFY(child<QPushButton>("cmd_enter")->hasFocus());
+}
+
+void TestScreenReader::typingReplaysThroughTheHandlers()
 {
     startRound();
-    auto *enter = child<QPushButton>("cmd_enter");
-    // A word by keys alone, in 7 presses: three letters, each pressed with space, then Enter.
-    for (Qt::Key k : {Qt::Key_A, Qt::Key_Space, Qt::Key_B, Qt::Key_Space, Qt::Key_C, Qt::Key_Space, Qt::Key_Return})
-        press(k);
-    QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
-    QVERIFY(enter->hasFocus());
-
-    // Several cells with the letter: the next one in reading order, wrapping.
-    for (int c : {1, 5, 7, 12})
-        f->game->cmd_Letter[c].Caption = QStringLiteral("X");
+    // E on cells 0 and 4, N on cell 3: the first E cannot reach the N.
+    for (int i = 0; i < 20; ++i)
+        f->game->cmd_Letter[i].Caption = QStringLiteral("X");
+    f->game->cmd_Letter[0].Caption = QStringLiteral("E");
+    f->game->cmd_Letter[4].Caption = QStringLiteral("E");
+    f->game->cmd_Letter[3].Caption = QStringLiteral("N");
     render();
-    QList<int> jumps;
-    for (int i = 0; i < 5; ++i) {
-        press(Qt::Key_X);
-        jumps << focusedCell();
-    }
-    QCOMPARE(jumps, (QList<int>{1, 5, 7, 12, 1}));
-    // Only cells that may follow: after cell 1, the X on cell 12 is too far.
-    press(Qt::Key_Space);
-    QCOMPARE(f->game->txt_word, QStringLiteral("X"));
-    QVERIFY(enter->hasFocus());
-    jumps.clear();
-    for (int i = 0; i < 3; ++i) {
-        press(Qt::Key_X);
-        jumps << focusedCell();
-    }
-    QCOMPARE(jumps, (QList<int>{5, 7, 5}));
+    press(Qt::Key_E);
+    QCOMPARE(f->game->LastLetter, 0.0f);
+    press(Qt::Key_N);
+    // The word as clicks along the new path leave it: cell 0 free again,
+    // cells 4 and 3 used, the hints around cell 3.
+    QCOMPARE(f->game->txt_word, QStringLiteral("EN"));
+    QCOMPARE(f->game->LastLetter, 3.0f);
+    QVERIFY(cell(0)->isEnabled());
+    QVERIFY(!cell(4)->isEnabled());
+    QVERIFY(!cell(3)->isEnabled());
+    QVERIFY(f->game->cmd_Letter[8].letterCursor);
+    QVERIFY(!f->game->cmd_Letter[0].letterCursor);
+    // Backspace goes back along the same path.
+    press(Qt::Key_Backspace);
+    QCOMPARE(f->game->LastLetter, 4.0f);
+    QVERIFY(cell(3)->isEnabled());
+    QVERIFY(!cell(4)->isEnabled());
+    QCOMPARE(f->rt.beeps, 0);
+}
 
-    // No cell for the letter: a beep, the focus stays, nothing is pressed.
-    const int beeps = f->rt.beeps;
-    press(Qt::Key_Z);
-    QCOMPARE(f->rt.beeps, beeps + 1);
-    QCOMPARE(focusedCell(), 5);
-    QCOMPARE(f->game->txt_word, QStringLiteral("X"));
+void TestScreenReader::typingKeysOutsideARound()
+{
+    // The demo: a letter on a cell is refused, on Enter Word it ends the demo.
+    cell(0)->setFocus(Qt::TabFocusReason);
+    render();
+    press(Qt::Key_S);
+    QCOMPARE(listener->said, QStringList{"No round running"});
+    QCOMPARE(f->rt.beeps, 1);
+    QVERIFY(f->game->DemoMode);
+    f->rt.replyText(QStringLiteral("OK"));
+    child<QPushButton>("cmd_enter")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_S);
+    QVERIFY(!f->game->DemoMode);
+    QCOMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->rt.shown[0].title, QStringLiteral("Welcome!"));
+    QCOMPARE(f->game->txt_word, QString());
+
+    // After the round: the letter and Backspace are refused alike.
+    window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->trigger();
+    render();
+    listener->said.clear();
+    const QString word = f->game->txt_word;
+    press(Qt::Key_A);
+    press(Qt::Key_Backspace);
+    QCOMPARE(listener->said, (QStringList{"No round running", "No round running"}));
+    QCOMPARE(f->rt.beeps, 3);
+    QCOMPARE(f->game->txt_word, word);
+}
+
+void TestScreenReader::newGameIsTold_data()
+{
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("3 minutes, from Clear") << 3 << "cmd_clear" << "New game, 3 minutes";
+    QTest::newRow("5 minutes, from the word list") << 5 << "lst_words" << "New game, 5 minutes";
+}
+
+void TestScreenReader::newGameIsTold()
+{
+    QFETCH(int, minutes);
+    QFETCH(QString, from);
+    f->game->records.GameMinutes = float(minutes);
+    startRound();
+    child<QWidget>(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
+    render();
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    render();
+    QFETCH(QString, said);
+    QCOMPARE(listener->said, QStringList{said});
+    QVERIFY(child<QPushButton>("cmd_enter")->hasFocus());
+}
+
+void TestScreenReader::demoIsToldWordByWord()
+{
+    f->rt.replyText(QStringLiteral("OK"));
+    for (int tick = 0; tick < 32; ++tick) {
+        f->rt.advance(0.5);
+        render();
+    }
+    QCOMPARE(f->rt.shown.size(), 1);
+    QCOMPARE(f->rt.shown[0].title, QStringLiteral("Welcome!"));
+    // No clicks, one text a word, and the round that follows.
+    QCOMPARE(listener->said,
+             (QStringList{"SAT entered, score 6", "ART entered, score 14", "PART entered, score 28",
+                          "STEP entered, score 40", "SPELLART entered, score 74", "New game, 3 minutes"}));
 }
 
 void TestScreenReader::wordBoxOutOfTabOrder()
@@ -314,29 +486,50 @@ void TestScreenReader::wordBoxOutOfTabOrder()
     QTRY_VERIFY(enter->hasFocus());
 }
 
-void TestScreenReader::deleteKeyOnlyOnASelectedRow()
+void TestScreenReader::deleteKeyStrikesTheFocusedRow()
 {
     startRound();
     enterWord({0, 1, 2});
     auto *list = child<QListWidget>("lst_words");
-    list->setFocus(Qt::TabFocusReason);
-    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
-    key(list, Qt::Key_Delete); // current, not selected: key() has run what it posted
-    QVERIFY(f->rt.shown.isEmpty());
-
+    // Tab brings the focus frame to the only row, which no arrow can select.
+    child<QPushButton>("cmd_clear")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(list->selectedItems().isEmpty());
     f->rt.replyText(QStringLiteral("No"));
-    key(list, Qt::Key_Space); // selects the current row
-    key(list, Qt::Key_Delete);
+    QTest::keyClick(list, Qt::Key_Delete, Qt::KeypadModifier);
     QTRY_COMPARE(f->rt.shown.size(), 1);
     QCOMPARE(f->rt.shown[0].title, QStringLiteral("Delete Word?"));
     QCOMPARE(f->rt.shown[0].prompt, QStringLiteral("Delete word : ABC?"));
     QCOMPARE(f->game->lst_words.items, QStringList{"ABC"});
+
+    // The focus frame, not the selection, picks the row.
+    enterWord({5, 6, 7});
+    list->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    list->selectionModel()->setCurrentIndex(list->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    f->rt.replyText(QStringLiteral("Yes"));
+    key(list, Qt::Key_Delete);
+    QTRY_COMPARE(f->game->lst_words.items, QStringList{"ABC"});
+    QCOMPARE(f->rt.shown.last().prompt, QStringLiteral("Delete word : FGH?"));
 }
 
+void TestScreenReader::clockStepChangesOnlyTheTime_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("Enter Word") << "cmd_enter";
+    QTest::newRow("a cell") << "cmd_Letter(7)";
+    QTest::newRow("Clear") << "cmd_clear";
+}
+
+// A second in which only the clock ticked: no name, description or state of
+// any control changes, the focused one above all, save the timer bar's name.
 void TestScreenReader::clockStepChangesOnlyTheTime()
 {
+    QFETCH(QString, focus);
     startRound();
     QTest::mouseClick(cell(6), Qt::LeftButton);
+    child<QWidget>(focus.toLatin1().constData())->setFocus(Qt::TabFocusReason);
     f->rt.advance(3);
     render();
     listener->said.clear();
@@ -351,7 +544,7 @@ void TestScreenReader::clockStepChangesOnlyTheTime()
         for (qsizetype i = 0; i < after.size(); ++i)
             if (i >= before.size() || after[i] != before[i])
                 changed << after[i].section(QLatin1Char('|'), 0, 0);
-        QCOMPARE(changed, (QStringList{"cmd_enter", "lbl_timer"}));
+        QCOMPARE(changed, QStringList{"lbl_timer"});
     }
     QVERIFY(listener->said.isEmpty()); // no stage in these seconds
 }

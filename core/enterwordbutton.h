@@ -1,0 +1,30 @@
+// The Enter Word button: a key on it belongs to the demo first, and what it
+// tells a screen reader (the word, the score, the time left) is written when
+// it gets the focus, so that a ticking clock never changes the focused control.
+#pragma once
+
+#include "platform/commandbutton.h"
+
+#include <functional>
+
+class Game;
+
+class EnterWordButton : public CommandButton
+{
+    Q_OBJECT
+
+public:
+    EnterWordButton(Game &game, const QString &text, QWidget *parent);
+
+    // The accessible description, taken afresh at each focus-in.
+    void setStatus(std::function<QString()> status) { m_status = std::move(status); }
+    QString status() const { return m_status ? m_status() : QString(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+
+private:
+    Game &m_game;
+    std::function<QString()> m_status;
+};

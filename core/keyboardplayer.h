@@ -1,0 +1,44 @@
+// Play by typing: a letter key adds that letter along a legal path, Backspace
+// takes the last one back. Every change goes through the game's own Clear and
+// letter-click handlers, as a player's clicks would.
+#pragma once
+
+#include "core/pathfinder.h"
+
+#include <QList>
+#include <QObject>
+
+class Game;
+
+class KeyboardPlayer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KeyboardPlayer(Game &game, QObject *parent = nullptr);
+
+    void typeLetter(QChar letter);
+    void backspace();
+    // A typing key outside a round: the beep, and why.
+    void refuseOutsideRound();
+
+    // The cells of the current word, in the order they were clicked.
+    QList<int> path() const;
+    // True while a typed key replays clicks; their own echoes are not wanted.
+    bool busy() const { return m_busy; }
+
+signals:
+    // The word after a typed letter or Backspace took effect.
+    void wordTyped(const QString &word);
+    void letterRefused(const PathFinder::Refusal &refusal);
+    void nothingToRemove();
+
+private:
+    PathFinder finder() const;
+    void follow(const QList<int> &from, const QList<int> &to);
+    void letterAdded(int index);
+
+    Game &m_game;
+    QList<int> m_path;
+    bool m_busy = false;
+};
