@@ -141,12 +141,6 @@ QString Speaker::wordListDescription()
     return QStringLiteral("Double-click a word, or press Delete on it, to remove it");
 }
 
-QString Speaker::memoryText(const QString &physicalMemory, const QString &memoryLoad)
-{
-    return QStringLiteral("Physical Memory Available : ") + physicalMemory.trimmed()
-        + QStringLiteral(". System Resources : ") + memoryLoad.trimmed();
-}
-
 QString Speaker::timeLeftText() const
 {
     if (!m_game.lbl_timer.Visible)

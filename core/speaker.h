@@ -32,7 +32,6 @@ public:
     static QString wordBoxName();
     static QString wordListName();
     static QString wordListDescription();
-    static QString memoryText(const QString &physicalMemory, const QString &memoryLoad);
 
     // For the main window's controls, from the game's state.
     QString timeLeftText() const;
