@@ -1,23 +1,37 @@
 #!/usr/bin/env bash
-# Benchmark, run on demand: builds Spellart (Release) and a minimal Qt Widgets
-# window of the same kind (bench/minimal), then measures both, alternating, on
-# a virtual X server and prints the figures and their ratios:
-#   start-up  from the fork of the process until the X server maps its main
-#             window (seen from outside by watching the root window's events),
-#             and the CPU the process has used by then (on-CPU time of all its
-#             threads from /proc/PID/task/*/schedstat, read on the map event)
-#   memory    peak resident set (VmHWM) on the map event, before any dialog
-#             and at the end of the run
-#   idle CPU  CPU time over the idle seconds: utime+stime from /proc/PID/stat
-#             (10 ms steps) and, finer, the on-CPU nanoseconds of all threads
-#             from /proc/PID/task/*/schedstat; Spellart is measured inside a
-#             running round: its demo plays, the welcome message is answered
-#             with Return, then the measure starts
+# Benchmark, run on demand: builds Spellart (Release), a minimal Qt Widgets
+# window of the same kind (bench/minimal) and a player for both
+# (bench/driver), then measures both, alternating, on a virtual X server and
+# prints the figures and their ratios. The parts to run are named on the
+# command line, all three when none is:
+#   timing        start-up from the fork of the process until the X server
+#                 maps its main window (seen from outside by watching the root
+#                 window's events), and the CPU the process has used by then
+#                 (on-CPU time of all its threads from
+#                 /proc/PID/task/*/schedstat, read on the map event);
+#                 memory: the peak resident set (VmHWM) on the map event,
+#                 before any dialog, and at the end of the run;
+#                 idle CPU over the idle seconds: utime+stime from
+#                 /proc/PID/stat (10 ms steps) and, finer, the on-CPU
+#                 nanoseconds of all threads; Spellart is measured inside a
+#                 running round: its demo plays, the welcome message is
+#                 answered with Return, then the measure starts
+#   instructions  the instructions executed until the main window is first
+#                 mapped (valgrind's callgrind, up to the first call of
+#                 xcb_map_window), one run each: the count repeats to 0.1 %
+#                 where times vary with the load of the machine
+#   words         the CPU of the whole process per Enter and per letter click
+#                 with 10, 100 and 1000 words in the list: bench/driver fills
+#                 the list through the window's own buttons and times the
+#                 next words (medians); Spellart plays a five-minute round
+#                 with Far Link and Mutli, the minimal window adds the word to
+#                 its list and clears its line edit
 # Both programs are treated alike: same server, same settle time before the
 # CPU measure, same way of ending (SIGTERM), each in an empty directory.
 #   SPELLART_BENCH_BUILD_DIR     build directory (default: build-bench)
 #   SPELLART_BENCH_RUNS          measured runs of each program (default: 5)
 #   SPELLART_BENCH_IDLE_SECONDS  length of the CPU measure (default: 20)
+#   SPELLART_BENCH_WORD_RUNS     runs of each program for the words (default: 3)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SPELLART_BENCH_BUILD_DIR:-"$here/build-bench"}
@@ -25,14 +39,32 @@ runs=${SPELLART_BENCH_RUNS:-5}
 idle=${SPELLART_BENCH_IDLE_SECONDS:-20}
 settle=2
 
+word_runs=${SPELLART_BENCH_WORD_RUNS:-3}
+
 if [ "${1:-}" != "--measure" ]; then
-  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils" "$here/scripts/deps.sh"
+  for part in "$@"; do
+    case $part in
+      timing | instructions | words) ;;
+      *) echo "usage: $0 [timing] [instructions] [words]" >&2; exit 2 ;;
+    esac
+  done
+  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind" "$here/scripts/deps.sh"
   cmake -S "$here" --preset bench -B "$build/spellart" >/dev/null
   cmake --build "$build/spellart" --target spellart
-  cmake -S "$here/bench/minimal" -B "$build/minimal" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$build/minimal"
-  exec xvfb-run -a -s '-screen 0 1280x1024x24' "$here/bench/run.sh" --measure
+  for project in minimal driver; do
+    cmake -S "$here/bench/$project" -B "$build/$project" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build/$project"
+  done
+  exec xvfb-run -a -s '-screen 0 1280x1024x24' "$here/bench/run.sh" --measure "$@"
 fi
+shift
+parts=("$@")
+[ ${#parts[@]} -eq 0 ] && parts=(timing instructions words)
+wants() {
+  local part
+  for part in "${parts[@]}"; do [ "$part" = "$1" ] && return 0; done
+  return 1
+}
 
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
@@ -156,44 +188,123 @@ median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-minimal_bin="$build/minimal/minimal"
-spellart_bin="$build/spellart/spellart"
-echo "Warming up (not counted)..."
-run_one minimal "$minimal_bin" >/dev/null
-run_one spellart "$spellart_bin" >/dev/null
-
-declare -A results
-format='%-9s %12s %11s %13s %13s %12s %13s\n'
-printf "%-4s $format" run program start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
-echo "     (CPU over ${idle} idle seconds)"
-for ((i = 1; i <= runs; i++)); do
-  for name in minimal spellart; do
-    bin=${name}_bin
-    line=$(run_one "$name" "${!bin}")
-    results[$name]+="$line"$'\n'
-    read -r s u r m c d <<<"$line"
-    printf "%-4s $format" "$i" "$name" "$s" "$u" "$r" "$m" "$c" "$d"
-  done
-done
-
-column_median() {
-  printf '%s' "${results[$1]}" | awk -v c="$2" 'NF { print $c }' | median
-}
-echo
-printf "%-4s $format" "" median start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
-for name in minimal spellart; do
-  printf "%-4s $format" "" "$name" "$(column_median "$name" 1)" "$(column_median "$name" 2)" \
-    "$(column_median "$name" 3)" "$(column_median "$name" 4)" "$(column_median "$name" 5)" \
-    "$(column_median "$name" 6)"
-done
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'
 }
-printf "%-4s $format" "" ratio \
-  "$(ratio "$(column_median spellart 1)" "$(column_median minimal 1)")" \
-  "$(ratio "$(column_median spellart 2)" "$(column_median minimal 2)")" \
-  "$(ratio "$(column_median spellart 3)" "$(column_median minimal 3)")" \
-  "$(ratio "$(column_median spellart 4)" "$(column_median minimal 4)")" \
-  "$(ratio "$(column_median spellart 5)" "$(column_median minimal 5)")" \
-  "$(ratio "$(column_median spellart 6)" "$(column_median minimal 6)")"
-echo "(ratio = Spellart / minimal; aims: CPU to the first map at most 1.10, memory at the map at most 1.05, idle CPU at most 1.00)"
+
+minimal_bin="$build/minimal/minimal"
+spellart_bin="$build/spellart/app/spellart"
+
+timing() {
+  echo "Warming up (not counted)..."
+  run_one minimal "$minimal_bin" >/dev/null
+  run_one spellart "$spellart_bin" >/dev/null
+
+  declare -A results
+  format='%-9s %12s %11s %13s %13s %12s %13s\n'
+  printf "%-4s $format" run program start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
+  echo "     (CPU over ${idle} idle seconds)"
+  for ((i = 1; i <= runs; i++)); do
+    for name in minimal spellart; do
+      bin=${name}_bin
+      line=$(run_one "$name" "${!bin}")
+      results[$name]+="$line"$'\n'
+      read -r s u r m c d <<<"$line"
+      printf "%-4s $format" "$i" "$name" "$s" "$u" "$r" "$m" "$c" "$d"
+    done
+  done
+
+  column_median() {
+    printf '%s' "${results[$1]}" | awk -v c="$2" 'NF { print $c }' | median
+  }
+  echo
+  printf "%-4s $format" "" median start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
+  for name in minimal spellart; do
+    printf "%-4s $format" "" "$name" "$(column_median "$name" 1)" "$(column_median "$name" 2)" \
+      "$(column_median "$name" 3)" "$(column_median "$name" 4)" "$(column_median "$name" 5)" \
+      "$(column_median "$name" 6)"
+  done
+  printf "%-4s $format" "" ratio \
+    "$(ratio "$(column_median spellart 1)" "$(column_median minimal 1)")" \
+    "$(ratio "$(column_median spellart 2)" "$(column_median minimal 2)")" \
+    "$(ratio "$(column_median spellart 3)" "$(column_median minimal 3)")" \
+    "$(ratio "$(column_median spellart 4)" "$(column_median minimal 4)")" \
+    "$(ratio "$(column_median spellart 5)" "$(column_median minimal 5)")" \
+    "$(ratio "$(column_median spellart 6)" "$(column_median minimal 6)")"
+  echo "(ratio = Spellart / minimal; aims: CPU to the first map at most 1.10, memory at the map at most 1.05, idle CPU at most 1.00)"
+}
+
+# instructions_one NAME PROGRAM: the instructions until the first map.
+instructions_one() {
+  local name=$1 program=$2 dir out vpid i
+  dir=$(mktemp -d "$work/$name.XXXX")
+  out="$dir/callgrind.out"
+  (cd "$dir" && exec valgrind --tool=callgrind --dump-before=xcb_map_window \
+    --callgrind-out-file="$out.%p" "$program") >/dev/null 2>&1 &
+  vpid=$!
+  # The first dump is written when xcb_map_window is first called.
+  for ((i = 0; i < 1200; i++)); do
+    [ -s "$out.$vpid.1" ] && break
+    sleep 0.1
+  done
+  sleep 0.5 # until the file is whole
+  kill -TERM "$vpid" 2>/dev/null || true
+  wait "$vpid" 2>/dev/null || true
+  [ -s "$out.$vpid.1" ] || { echo "$name was not mapped under valgrind" >&2; return 1; }
+  awk '/^totals:/ { print $2 }' "$out.$vpid.1"
+}
+
+instructions() {
+  local m s
+  m=$(instructions_one minimal "$minimal_bin")
+  s=$(instructions_one spellart "$spellart_bin")
+  printf '%-9s %22s\n' program "instructions to map"
+  printf '%-9s %22s\n' minimal "$m" spellart "$s"
+  printf '%-9s %22s\n' ratio "$(ratio "$s" "$m")"
+  echo "(aim: at most 1.10)"
+}
+
+# words_one NAME PROGRAM: the driver's lines, "SIZE ENTER-MS LETTER-MS".
+words_one() {
+  local name=$1 program=$2 dir
+  dir=$(mktemp -d "$work/$name.XXXX")
+  (cd "$dir" && QT_PLUGIN_PATH="$build/driver/plugins" QT_QPA_GENERIC_PLUGINS=benchdriver \
+    SPELLART_BENCH_REPORT="$dir/report" exec timeout 300 "$program") >/dev/null 2>&1 || true
+  [ -s "$dir/report" ] || { echo "$name: no word figures" >&2; return 1; }
+  grep -E '^[0-9]+ ' "$dir/report"
+}
+
+words() {
+  declare -A lines
+  local i name size
+  for ((i = 1; i <= word_runs; i++)); do
+    for name in minimal spellart; do
+      bin=${name}_bin
+      lines[$name]+="$(words_one "$name" "${!bin}")"$'\n'
+    done
+  done
+  # word_median NAME SIZE COLUMN: the median over the runs.
+  word_median() {
+    printf '%s' "${lines[$1]}" | awk -v n="$2" -v c="$3" '$1 == n { print $c }' | median
+  }
+  local format='%-6s %16s %17s %6s %17s %18s %6s\n'
+  printf "$format" words "Enter minimal/ms" "Enter Spellart/ms" ratio "letter minimal/ms" "letter Spellart/ms" ratio
+  for size in $(printf '%s' "${lines[spellart]}" | awk 'NF { print $1 }' | sort -un); do
+    local em es lm ls
+    em=$(word_median minimal "$size" 2)
+    es=$(word_median spellart "$size" 2)
+    lm=$(word_median minimal "$size" 3)
+    ls=$(word_median spellart "$size" 3)
+    printf "$format" "$size" "$em" "$es" "$(ratio "$es" "$em")" "$lm" "$ls" "$(ratio "$ls" "$lm")"
+  done
+  echo "(CPU of the whole process, medians of $word_runs runs; aims: Spellart at most 2 ms per Enter and 1 ms per letter with 1000 words)"
+}
+
+first=1
+for part in timing instructions words; do
+  wants "$part" || continue
+  [ "$first" = 1 ] || echo
+  first=0
+  echo "== $part"
+  "$part"
+done

@@ -232,6 +232,9 @@ void MainWindow::buildControls()
     m_words->setSelectionMode(QAbstractItemView::SingleSelection);
     m_words->setSortingEnabled(false);
     m_words->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every row is one line of the same font: measured once, not each row
+    // again whenever a word is added, which made entry cost grow with the list.
+    m_words->setUniformItemSizes(true);
     m_words->viewport()->installEventFilter(this);
     m_words->installEventFilter(this);
     m_words->setAccessibleName(Speaker::wordListName());
@@ -328,7 +331,9 @@ void MainWindow::render()
 }
 
 // Row by row: a rebuilt list would make a row current again, which Qt reports
-// as a focus change, and a screen reader would read a word nobody chose.
+// as a focus change, and a screen reader would read a word nobody chose. The
+// rows are compared with the words last shown, not read back from the items,
+// which costs far more for each row of a long list.
 void MainWindow::renderWords()
 {
     const QStringList &items = m_game.lst_words.items;
@@ -336,20 +341,21 @@ void MainWindow::renderWords()
     if (items.isEmpty()) {
         if (m_words->count() > 0)
             m_words->clear();
-    } else {
-        const int shown = m_words->count();
-        int head = 0;
-        while (head < shown && head < items.size() && m_words->item(head)->text() == items.at(head))
+    } else if (items != m_shownWords) { // at once when they share their data
+        const qsizetype shown = m_shownWords.size();
+        qsizetype head = 0;
+        while (head < shown && head < items.size() && m_shownWords.at(head) == items.at(head))
             ++head;
-        int tail = 0;
+        qsizetype tail = 0;
         while (tail < shown - head && tail < items.size() - head
-               && m_words->item(shown - 1 - tail)->text() == items.at(items.size() - 1 - tail))
+               && m_shownWords.at(shown - 1 - tail) == items.at(items.size() - 1 - tail))
             ++tail;
-        for (int r = shown - tail - 1; r >= head; --r)
-            delete m_words->takeItem(r);
-        for (int r = head; r < items.size() - tail; ++r)
-            m_words->insertItem(r, items.at(r));
+        for (qsizetype r = shown - tail - 1; r >= head; --r)
+            delete m_words->takeItem(int(r));
+        for (qsizetype r = head; r < items.size() - tail; ++r)
+            m_words->insertItem(int(r), items.at(r));
     }
+    m_shownWords = items;
     const int selected = m_game.lst_words.ListIndex;
     if (selectedWordRow() != selected) {
         if (selected < 0 || selected >= m_words->count())

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 
@@ -53,6 +54,7 @@ private:
     EnterWordButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
     QListWidget *m_words = nullptr;
+    QStringList m_shownWords; // the rows of m_words
     QLabel *m_scoreHeader = nullptr;
     QLabel *m_score = nullptr;
     QLabel *m_timerBar = nullptr;

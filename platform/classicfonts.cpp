@@ -4,9 +4,13 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,6 +20,65 @@
 #include <cmath>
 
 namespace {
+
+// The families with the metrics the windows were laid out for: every caption
+// fits in them as it stands, as the window looks tests check.
+const QStringList DesignMetricFamilies = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+
+// The families installed, in lower case, without the foundry that tells
+// apart two of the same name.
+const QSet<QString> &installedFamilies()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> all;
+        for (const QString &family : QFontDatabase::families()) {
+            const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+            all.insert((foundry < 0 ? family : family.left(foundry)).toLower());
+        }
+        return all;
+    }();
+    return names;
+}
+
+// The first installed family a font asks for, or nothing.
+QString installedFamily(const QFont &font)
+{
+    if (!QGuiApplication::instance())
+        return {};
+    const QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    for (const QString &family : families)
+        if (installedFamilies().contains(family.toLower()))
+            return family;
+    return {};
+}
+
+struct FontFacts
+{
+    bool fixedPitch = false;
+    bool designMetrics = false; // captions fit without measuring them
+};
+
+// Told by the installed family where the font names one, which loads no
+// font; by the font matched for it otherwise. Kept per font, for every window.
+FontFacts factsOf(const QFont &font)
+{
+    static QHash<QString, FontFacts> known;
+    const QString key = font.key();
+    if (const auto it = known.constFind(key); it != known.constEnd())
+        return *it;
+    FontFacts facts;
+    QString family = installedFamily(font);
+    if (!family.isEmpty()) {
+        facts.fixedPitch = QFontDatabase::isFixedPitch(family, QFontDatabase::styleString(font));
+    } else {
+        const QFontInfo info(font);
+        family = info.family();
+        facts.fixedPitch = info.fixedPitch();
+    }
+    facts.designMetrics = DesignMetricFamilies.contains(family, Qt::CaseInsensitive);
+    known.insert(key, facts);
+    return facts;
+}
 
 // Below this the text would no longer be worth reading.
 constexpr double SmallestFactor = 0.6;
@@ -89,6 +152,16 @@ QFont designFont(const QWidget *w, const QWidget *window)
 
 namespace ClassicFonts {
 
+QStringList installedFirst(const QStringList &families)
+{
+    if (!QGuiApplication::instance())
+        return families;
+    for (const QString &family : families)
+        if (installedFamilies().contains(family.toLower()))
+            return {family};
+    return families;
+}
+
 QFont largestFitting(const QFont &font, const std::function<bool(const QFont &)> &fits)
 {
     const double design = font.pointSizeF();
@@ -153,12 +226,15 @@ void fitCaptions(QWidget *window)
         QFont design;
     };
     QList<Control> controls;
+    bool designMetrics = true;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!isCaptionControl(w) || w->isWindow())
             continue;
         const QFont design = designFont(w, window);
-        if (QFontInfo(design).fixedPitch())
+        const FontFacts facts = factsOf(design);
+        if (facts.fixedPitch)
             continue;
+        designMetrics = designMetrics && facts.designMetrics;
         controls.append({w, design});
     }
     const auto allFit = [&controls](double factor) {
@@ -167,7 +243,7 @@ void fitCaptions(QWidget *window)
         });
     };
     double factor = 1.0;
-    while (factor - 0.01 >= SmallestFactor && !allFit(factor))
+    while (!designMetrics && factor - 0.01 >= SmallestFactor && !allFit(factor))
         factor -= 0.01;
 
     window->setFont(scaled(window->font(), factor));
@@ -176,8 +252,9 @@ void fitCaptions(QWidget *window)
         // A caption that runs on gets the width it runs on to, so that all
         // of it is drawn.
         if (auto *label = qobject_cast<QLabel *>(c.widget)) {
-            const int needed = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text())))
-                + 2 * label->margin() + label->width() - label->contentsRect().width();
+            const QString text = label->text();
+            const int advance = text.isEmpty() ? 0 : int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(text)));
+            const int needed = advance + 2 * label->margin() + label->width() - label->contentsRect().width();
             if (needed > label->width() && needed <= roomToTheRight(label))
                 label->resize(needed, label->height());
         }

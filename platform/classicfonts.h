@@ -28,16 +28,23 @@ inline void pin(QFont &f)
     f.setKerning(true);
 }
 
+// Of the families, in order of preference, the first one installed alone;
+// all of them when none is (or before the application exists), for the font
+// matching to choose from. A font that names an installed family first costs
+// no search through every font on the system when it is loaded.
+QStringList installedFirst(const QStringList &families);
+
 // Families with the narrow metrics the designs were made for come first, so
 // that captions and help lines fit their boxes; any sans-serif serves when
 // none is installed.
 inline QFont sansSerif(double points = 8.25, bool bold = false, bool italic = false)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                   QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                   QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans"),
-                   QStringLiteral("Sans Serif")});
+    f.setFamilies(installedFirst({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                  QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                  QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                                  QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans"),
+                                  QStringLiteral("Sans Serif")}));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -49,7 +56,8 @@ inline QFont sansSerif(double points = 8.25, bool bold = false, bool italic = fa
 inline QFont terminal(double points = 9)
 {
     QFont f(QStringLiteral("Terminal"));
-    f.setFamilies({QStringLiteral("Terminal"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    f.setFamilies(installedFirst(
+        {QStringLiteral("Terminal"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}));
     f.setStyleHint(QFont::TypeWriter);
     f.setPointSizeF(points);
     f.setBold(true);

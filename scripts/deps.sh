@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ build-essential cmake ninja-build pkg-config
+  g++ build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
   sound-theme-freedesktop fonts-dejavu-core
   xvfb xauth appstream desktop-file-utils dpkg-dev file

@@ -12,7 +12,26 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
+
+namespace {
+
+// Counts how often the word list measures a row.
+class MeasuringDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
+} // namespace
 
 class TestMainWindow : public MainWindowFixture
 {
@@ -33,6 +52,7 @@ private slots:
     void timeLeftInWords_data();
     void timeLeftInWords();
     void screenReaderCanPlay();
+    void wordEntryDoesNotGrowWithTheList();
 };
 
 void TestMainWindow::init()
@@ -294,6 +314,49 @@ void TestMainWindow::screenReaderCanPlay()
     f->rt.advance(200);
     render();
     QCOMPARE(accessibleName(bar), QStringLiteral("Time is up"));
+}
+
+// One more word adds its row and nothing else, and costs the same with ten
+// words in the list as with four hundred: measuring every row again on each
+// entry made a round's cost grow with the square of its words.
+void TestMainWindow::wordEntryDoesNotGrowWithTheList()
+{
+    f->game->mnu_NewGame_Click();
+    f->alphabetBoard();
+    auto *list = child<QListWidget>("lst_words");
+    auto *rows = new MeasuringDelegate(list);
+    list->setItemDelegate(rows);
+    const auto laidOut = [list] {
+        render();
+        list->visualItemRect(list->item(0)); // a layout still due runs now
+    };
+    QList<int> measured;
+    for (int length : {10, 400}) {
+        QStringList words;
+        for (int i = 0; i < length; ++i)
+            words << QStringLiteral("W%1").arg(i);
+        f->game->lst_words.items = words;
+        window->render();
+        laidOut();
+        QSignalSpy inserted(list->model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(list->model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(list->model(), &QAbstractItemModel::modelReset);
+        rows->measured = 0;
+        for (int c : {0, 1, 2})
+            f->click(c);
+        f->game->cmd_enter_Click();
+        laidOut();
+        QCOMPARE(list->count(), length + 1);
+        QCOMPARE(list->item(length)->text(), QStringLiteral("ABC"));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), length);
+        QCOMPARE(inserted.first().at(2).toInt(), length);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(reset.count(), 0);
+        measured << rows->measured;
+    }
+    QVERIFY2(measured[1] == measured[0] && measured[0] <= 2,
+             qPrintable(QStringLiteral("rows measured: %1 with 10 words, %2 with 400").arg(measured[0]).arg(measured[1])));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -373,6 +373,10 @@ private slots:
     void controlsStandOutOnEveryPalette();
     void fontsStayWhenAThemeReplacesThem_data();
     void fontsStayWhenAThemeReplacesThem();
+    void designFontsNameTheFamilyTheyGet_data();
+    void designFontsNameTheFamilyTheyGet();
+    void installedFamilyChosenFirst_data();
+    void installedFamilyChosenFirst();
 
 private:
     QFont m_appFont;
@@ -552,6 +556,44 @@ void TestWindowLooks::fontsStayWhenAThemeReplacesThem()
                                     .arg(bar.family()).arg(bar.pixelSize())));
         }
     }
+}
+
+// Each design font names one family, the one the font matching gives it: a
+// font whose first family is missing is matched by sorting every font on the
+// system, for each size and weight, at start-up.
+void TestWindowLooks::designFontsNameTheFamilyTheyGet_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("sans-serif") << ClassicFonts::sansSerif();
+    QTest::newRow("sans-serif bold") << ClassicFonts::sansSerif(8.25, true);
+    QTest::newRow("terminal") << ClassicFonts::terminal();
+}
+
+void TestWindowLooks::designFontsNameTheFamilyTheyGet()
+{
+    QFETCH(QFont, font);
+    QCOMPARE(font.families().size(), 1);
+    QCOMPARE(QFontInfo(font).family(), font.families().constFirst());
+}
+
+void TestWindowLooks::installedFamilyChosenFirst_data()
+{
+    // DejaVu Sans and DejaVu Sans Mono are installed in either run.
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("after missing ones") << QStringList{"No Such Family", "dejavu sans", "DejaVu Sans Mono"}
+                                        << QStringList{"dejavu sans"};
+    QTest::newRow("first of two installed") << QStringList{"DejaVu Sans Mono", "DejaVu Sans"}
+                                            << QStringList{"DejaVu Sans Mono"};
+    QTest::newRow("none installed: all, for the matching")
+        << QStringList{"No Such Family", "Nor This One"} << QStringList{"No Such Family", "Nor This One"};
+}
+
+void TestWindowLooks::installedFamilyChosenFirst()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, chosen);
+    QCOMPARE(ClassicFonts::installedFirst(families), chosen);
 }
 
 QTEST_MAIN(TestWindowLooks)

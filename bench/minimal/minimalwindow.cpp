@@ -22,14 +22,26 @@ MinimalWindow::MinimalWindow()
 
     auto *central = new QWidget(this);
     auto *grid = new QGridLayout;
-    for (int i = 0; i < 20; ++i)
-        grid->addWidget(new QPushButton(QString(QChar(u'A' + i)), central), i / 5, i % 5);
+    auto *word = new QLineEdit(central);
+    for (int i = 0; i < 20; ++i) {
+        auto *letter = new QPushButton(QString(QChar(u'A' + i)), central);
+        grid->addWidget(letter, i / 5, i % 5);
+        connect(letter, &QPushButton::clicked, word, [word, letter] { word->setText(word->text() + letter->text()); });
+    }
     auto *left = new QVBoxLayout;
     left->addLayout(grid);
-    left->addWidget(new QLineEdit(central));
+    left->addWidget(word);
     auto *right = new QVBoxLayout;
-    right->addWidget(new QListWidget(central));
-    right->addWidget(new QLabel(QStringLiteral("SCORE :"), central));
+    auto *words = new QListWidget(central);
+    right->addWidget(words);
+    auto *score = new QLabel(QStringLiteral("SCORE :"), central);
+    right->addWidget(score);
+    // Return enters the word: the least a toolkit does to keep a word list.
+    connect(word, &QLineEdit::returnPressed, this, [word, words, score] {
+        words->addItem(word->text());
+        score->setText(QStringLiteral("SCORE : ") + QString::number(words->count()));
+        word->clear();
+    });
     m_clock = new QLabel(central);
     right->addWidget(m_clock);
     auto *row = new QHBoxLayout(central);

@@ -1,5 +1,7 @@
 // A main window with the same kinds of controls as the game's: a menu bar,
-// twenty buttons, a list, a line edit, two labels and a 500 ms timer.
+// twenty buttons, a list, a line edit, two labels and a 500 ms timer. The
+// buttons add their letter to the line edit, and Return in it moves the word
+// to the list, for the benchmark of word entry.
 #pragma once
 
 #include <QMainWindow>

@@ -139,10 +139,12 @@ check_metainfo(${root}/usr/share/metainfo/${id}.metainfo.xml ${id} ${VERSION})
 check_game_files(${root}/usr ${VERSION} PACKAGED)
 
 # Debian's own checks of the source and the binary packages, at their
-# strictest: any tag fails.
+# strictest: any tag fails. The one exception: debian/control follows the
+# policy of the current stable release, which the old stable's lintian does
+# not know yet.
 if(LINTIAN)
   file(GLOB changes ${one}/spellart_${VERSION}_*.changes)
-  execute_process(COMMAND ${LINTIAN} -i -I --pedantic ${changes}
+  execute_process(COMMAND ${LINTIAN} -i -I --pedantic --suppress-tags newer-standards-version ${changes}
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EWIPX]: ")
     message(FATAL_ERROR "lintian (exit ${result}):\n${output}${errors}")

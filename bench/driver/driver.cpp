@@ -1,0 +1,280 @@
+// The benchmark's player of word entry, a Qt generic plugin that Spellart or
+// the minimal window loads (QT_QPA_GENERIC_PLUGINS=benchdriver). It fills the
+// word list through the window's own buttons and, once the list holds each of
+// the sizes in SPELLART_BENCH_SIZES (default "10,100,1000"), times the next
+// SPELLART_BENCH_SAMPLES words (default 15): the CPU the whole process spends
+// on each letter click and each Enter, until the window has done everything
+// the click set going (rendering, painting). It appends one line per size,
+// "SIZE ENTER-MS LETTER-MS" (medians), to SPELLART_BENCH_REPORT and ends the
+// program. Spellart plays a five-minute round with Far Link and Mutli, where
+// any letter may follow any other, so that a thousand words can be formed.
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGenericPlugin>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+
+namespace {
+
+double cpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs every event that is due, again and again, until none is left: the
+// deferred rendering, then the paint it asks for, and what that sets going.
+void settle()
+{
+    QAbstractEventDispatcher *dispatcher = QThread::currentThread()->eventDispatcher();
+    for (int round = 0; round < 50; ++round) {
+        QCoreApplication::sendPostedEvents();
+        if (!dispatcher->processEvents(QEventLoop::AllEvents))
+            break;
+    }
+}
+
+// The CPU a click costs, in milliseconds. Each has a name of its own, so
+// that a profiler can be told to count inside one of them only.
+[[gnu::noinline]] double timeLetter(QAbstractButton *letter)
+{
+    const double t0 = cpuMs();
+    QTest::mouseClick(letter, Qt::LeftButton);
+    settle();
+    return cpuMs() - t0;
+}
+
+// What the player needs of a window: its letter buttons, a way to enter the
+// word formed and the number of words in the list.
+struct WordWindow
+{
+    QList<QAbstractButton *> letters;
+    std::function<void()> enter;
+    std::function<int()> count;
+};
+
+[[gnu::noinline]] double timeEnter(const WordWindow &w)
+{
+    const double t0 = cpuMs();
+    w.enter();
+    settle();
+    return cpuMs() - t0;
+}
+
+class Driver : public QObject
+{
+public:
+    Driver()
+    {
+        const QStringList sizes =
+            qEnvironmentVariable("SPELLART_BENCH_SIZES", QStringLiteral("10,100,1000")).split(QLatin1Char(','));
+        for (const QString &size : sizes)
+            m_sizes << size.toInt();
+        m_samples = qEnvironmentVariableIntValue("SPELLART_BENCH_SAMPLES");
+        if (m_samples <= 0)
+            m_samples = 15;
+        then([] { return topLevel("Minimal") || topLevel("Spellart"); }, [this] {
+            if (topLevel("Minimal"))
+                play(minimalWindow());
+            else
+                scriptSpellart();
+        });
+        m_poll.setInterval(20);
+        connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
+        m_poll.start();
+    }
+
+private:
+    struct Step
+    {
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    void then(std::function<bool()> ready, std::function<void()> act) { m_steps.append({ready, act}); }
+
+    void poll()
+    {
+        if (m_busy || m_next >= m_steps.size() || !m_steps[m_next].ready())
+            return;
+        // The action may open a modal dialog, whose loop runs this poll again.
+        const std::function<void()> act = m_steps[m_next++].act;
+        m_busy = true;
+        QTimer::singleShot(0, this, [this, act] {
+            m_busy = false;
+            act();
+        });
+    }
+
+    static QWidget *topLevel(const char *title)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QLatin1String(title))
+                return w;
+        return nullptr;
+    }
+    template<typename T>
+    static T *child(QWidget *parent, const char *name)
+    {
+        return parent ? parent->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+    static QWidget *modal(const char *title)
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        return w && w->isVisible() && w->windowTitle() == QLatin1String(title) ? w : nullptr;
+    }
+
+    // Out of the demo, then the options that allow any word, then the round.
+    void scriptSpellart()
+    {
+        then([] { return true; }, [] { child<QAction>(topLevel("Spellart"), "mnu_StopRound")->trigger(); });
+        then([] { return modal("Welcome!"); }, [] {
+            auto *box = qobject_cast<QMessageBox *>(modal("Welcome!"));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        then([] { return !QApplication::activeModalWidget(); },
+             [] { child<QAction>(topLevel("Spellart"), "mnu_options")->trigger(); });
+        then([] { return modal("Game Options"); }, [] {
+            QWidget *options = modal("Game Options");
+            for (const char *name : {"Opt_5Min", "Opt_FarLink", "Opt_MultiOn"})
+                QTest::mouseClick(child<QRadioButton>(options, name), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(options, "cmd_StartNewGame"), Qt::LeftButton);
+        });
+        then([] { return !QApplication::activeModalWidget(); }, [this] { play(spellartWindow()); });
+    }
+
+    static WordWindow spellartWindow()
+    {
+        QWidget *main = topLevel("Spellart");
+        WordWindow w;
+        for (int i = 0; i < 20; ++i)
+            w.letters << child<QPushButton>(main, qPrintable(QStringLiteral("cmd_Letter(%1)").arg(i)));
+        auto *enter = child<QPushButton>(main, "cmd_enter");
+        w.enter = [enter] { QTest::mouseClick(enter, Qt::LeftButton); };
+        auto *list = child<QListWidget>(main, "lst_words");
+        w.count = [list] { return list->count(); };
+        return w;
+    }
+
+    static WordWindow minimalWindow()
+    {
+        QWidget *main = topLevel("Minimal");
+        WordWindow w;
+        for (QPushButton *button : main->findChildren<QPushButton *>())
+            if (button->text().size() == 1)
+                w.letters << button;
+        auto *edit = main->findChild<QLineEdit *>();
+        w.enter = [edit] { QTest::keyClick(edit, Qt::Key_Return); };
+        auto *list = main->findChild<QListWidget *>();
+        w.count = [list] { return list->count(); };
+        return w;
+    }
+
+    // The next word of four letters not yet formed, as cell numbers; no cell
+    // twice in a row, which the rules refuse.
+    QList<int> nextWord(const WordWindow &w)
+    {
+        const int cells = int(w.letters.size());
+        while (true) {
+            QList<int> word;
+            QString text;
+            qint64 code = m_code++;
+            for (int i = 0; i < 4; ++i) {
+                word << int(code % cells);
+                code /= cells;
+                text += w.letters[word.last()]->text();
+            }
+            const bool repeats = word[0] == word[1] || word[1] == word[2] || word[2] == word[3];
+            if (!repeats && !m_formed.contains(text)) {
+                m_formed.insert(text);
+                return word;
+            }
+        }
+    }
+
+    void play(const WordWindow &w)
+    {
+        QFile report(qEnvironmentVariable("SPELLART_BENCH_REPORT"));
+        if (!report.open(QIODevice::Append | QIODevice::Text))
+            std::_Exit(2);
+        settle();
+        for (int size : std::as_const(m_sizes)) {
+            while (w.count() < size) {
+                for (int cell : nextWord(w))
+                    QTest::mouseClick(w.letters[cell], Qt::LeftButton);
+                w.enter();
+                settle();
+            }
+            QList<double> enters, letters;
+            for (int s = 0; s < m_samples; ++s) {
+                for (int cell : nextWord(w))
+                    letters << timeLetter(w.letters[cell]);
+                const int before = w.count();
+                enters << timeEnter(w);
+                if (w.count() != before + 1) {
+                    report.write("a word was not entered\n");
+                    std::_Exit(3);
+                }
+            }
+            report.write(QStringLiteral("%1 %2 %3\n")
+                             .arg(size)
+                             .arg(median(enters), 0, 'f', 3)
+                             .arg(median(letters), 0, 'f', 3)
+                             .toUtf8());
+            report.flush();
+        }
+        report.close();
+        std::_Exit(0);
+    }
+
+    QList<int> m_sizes;
+    int m_samples = 15;
+    QList<Step> m_steps;
+    qsizetype m_next = 0;
+    bool m_busy = false;
+    QTimer m_poll;
+    qint64 m_code = 0;
+    QSet<QString> m_formed;
+};
+
+class DriverPlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+
+public:
+    QObject *create(const QString &key, const QString &) override
+    {
+        if (key.compare(QLatin1String("benchdriver"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        return new Driver;
+    }
+};
+
+} // namespace
+
+#include "driver.moc"
