@@ -243,8 +243,12 @@ void fitCaptions(QWidget *window)
         });
     };
     double factor = 1.0;
-    while (!designMetrics && factor - 0.01 >= SmallestFactor && !allFit(factor))
-        factor -= 0.01;
+    // The design's own metrics fit as laid out with Qt 6.4, but Qt 6.8 gives
+    // them a line a fraction of a pixel taller, which a two-line caption
+    // may not have: even then they are measured once.
+    if (!designMetrics || !allFit(factor))
+        while (factor - 0.01 >= SmallestFactor && !allFit(factor))
+            factor -= 0.01;
 
     window->setFont(scaled(window->font(), factor));
     for (const Control &c : controls) {
