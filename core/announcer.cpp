@@ -15,6 +15,7 @@ QAccessibleInterface *notificationFactory(const QString &, QObject *object)
 }
 
 constexpr qint64 WindowSettles = 1500;
+constexpr qint64 WindowReturns = 1000;
 
 } // namespace
 
@@ -48,8 +49,11 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
         // offered to, the focus widget first.
         if (watched == QApplication::focusWidget() || (watched->isWidgetType() && !QApplication::focusWidget()))
             m_queue.keyPressed(m_clock());
-    } else if (event->type() == QEvent::Show && watched == window() && watched != this && m_readyAt < 0) {
-        m_readyAt = m_clock() + WindowSettles;
+    } else if ((event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) && watched == window()
+               && watched != this) {
+        // Shown, or back after a dialog: the screen reader reads the window
+        // and its focus first.
+        m_readyAt = std::max(m_readyAt, m_clock() + (event->type() == QEvent::Show ? WindowSettles : WindowReturns));
     }
     return false;
 }
@@ -77,7 +81,7 @@ void Announcer::showDue()
         m_readyAt = now;
     if (m_queue.dueAt() == -1)
         return;
-    const qint64 due = std::max(m_queue.dueAt(), m_readyAt);
+    const qint64 due = m_queue.hasUrgent() ? m_queue.dueAt() : std::max(m_queue.dueAt(), m_readyAt);
     if (now < due) {
         // Looked at again in short steps: the clock is the caller's to choose.
         m_wake.start(int(std::min<qint64>(due - now, 200)));

@@ -55,7 +55,7 @@ void Speaker::connectGame()
         emit say(word + QStringLiteral(" removed, score ") + QString::number(score), Kind::Event);
     });
     connect(&m_game, &Game::timeStage, this,
-            [this](int secondsLeft) { emit say(timeLeftText(secondsLeft), Kind::Event); });
+            [this](int secondsLeft) { emit say(timeLeftText(secondsLeft), Kind::Notice); });
     connect(&m_game, &Game::timeUp, this, [this](qint64 score) {
         emit say(QStringLiteral("Time is up, score ") + QString::number(score), Kind::Urgent);
     });
@@ -121,9 +121,8 @@ QString Speaker::refusalText(const PathFinder::Refusal &refusal)
 
 QString Speaker::keysText()
 {
-    return QStringLiteral("Type the letters of a word to spell it, Backspace takes one back, Enter or space enters "
-                          "the word, arrow keys and space pick cells by hand, Delete strikes the word list's "
-                          "focused word, and F2 starts a new game.");
+    return QStringLiteral("Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and "
+                          "space to pick cells, Delete to strike a listed word, F2 for a new game.");
 }
 
 QString Speaker::wordBoxName()
@@ -139,12 +138,6 @@ QString Speaker::wordListName()
 QString Speaker::wordListDescription()
 {
     return QStringLiteral("Double-click a word, or press Delete on it, to remove it");
-}
-
-QString Speaker::memoryText(const QString &physicalMemory, const QString &memoryLoad)
-{
-    return QStringLiteral("Physical Memory Available : ") + physicalMemory.trimmed()
-        + QStringLiteral(". System Resources : ") + memoryLoad.trimmed();
 }
 
 QString Speaker::timeLeftText() const

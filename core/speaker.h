@@ -16,8 +16,10 @@ class Speaker : public QObject
 
 public:
     // Echo: the word so far, which a newer echo replaces while it waits.
-    // Event: must be heard. Urgent: must be heard before a dialog opens.
-    enum class Kind { Echo, Event, Urgent };
+    // Event: the answer to what the player did, said once. Notice: news the
+    // player did not ask for (the time), said again when a key cuts it off.
+    // Urgent: must be heard before a dialog opens.
+    enum class Kind { Echo, Event, Notice, Urgent };
     Q_ENUM(Kind)
 
     Speaker(Game &game, KeyboardPlayer &player, QObject *parent = nullptr);
@@ -32,7 +34,6 @@ public:
     static QString wordBoxName();
     static QString wordListName();
     static QString wordListDescription();
-    static QString memoryText(const QString &physicalMemory, const QString &memoryLoad);
 
     // For the main window's controls, from the game's state.
     QString timeLeftText() const;

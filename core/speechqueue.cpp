@@ -20,12 +20,12 @@ void SpeechQueue::say(const QString &text, Speaker::Kind kind, qint64 now)
 void SpeechQueue::keyPressed(qint64 now)
 {
     if (now < m_speechEnds) {
-        // Cut short: what had to be heard goes with the next utterance. The
-        // word so far is told again anyway by whatever the key changes.
+        // Cut short: a notice goes with the next utterance, once. The answers
+        // to the player's own keys are not repeated: the player went on.
         QList<Part> again;
         for (const Part &p : std::as_const(m_spoken))
-            if (p.kind != Speaker::Kind::Echo)
-                again.append(p);
+            if (p.kind == Speaker::Kind::Notice)
+                again.append({p.text, Speaker::Kind::Event});
         m_waiting = again + m_waiting;
     }
     m_spoken.clear();
@@ -39,13 +39,18 @@ qint64 SpeechQueue::speakingTime(const QString &text) const
     return m_timing.base + m_timing.perWord * words;
 }
 
+bool SpeechQueue::hasUrgent() const
+{
+    return std::any_of(m_waiting.begin(), m_waiting.end(),
+                       [](const Part &p) { return p.kind == Speaker::Kind::Urgent; });
+}
+
 qint64 SpeechQueue::dueAt() const
 {
     if (m_waiting.isEmpty())
         return -1;
     // A dialog is about to open: now, whatever is still being said.
-    if (std::any_of(m_waiting.begin(), m_waiting.end(),
-                    [](const Part &p) { return p.kind == Speaker::Kind::Urgent; }))
+    if (hasUrgent())
         return std::numeric_limits<qint64>::min() / 2;
     qint64 due = m_shownAt + m_timing.minimumGap;
     // Without a key press in between, the last text is still being spoken.

@@ -1,6 +1,6 @@
 // When each text is shown to the screen reader: texts that come together are
 // merged into one utterance, a text that comes while the last one is still
-// being spoken waits for it, and a text that a key cut short is said again
+// being spoken waits for it, and a notice that a key cut short is said again
 // with the next one. A screen reader speaks only one of two notifications
 // that come close together, so nothing is shown sooner than that.
 #pragma once
@@ -36,6 +36,8 @@ public:
     // When take() has something to give; -1 when nothing waits.
     qint64 dueAt() const;
     bool isEmpty() const { return m_waiting.isEmpty(); }
+    // Whether a text waits that must be heard at once.
+    bool hasUrgent() const;
 
     qint64 speakingTime(const QString &text) const;
 

@@ -9,6 +9,7 @@
 #include "info/skypicture.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -116,6 +117,32 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     Form_Load();
     // With the figures in place: they must fit as much as the captions.
     ClassicFonts::fitCaptions(this);
+
+    // The figures are read by Tab, each with its caption, and with the box.
+    for (QLabel *figure : {lbl_physmem, lbl_systemfree})
+        figure->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(cmd_MoreInfo, cmd_close);
+    setTabOrder(cmd_close, lbl_physmem);
+    setTabOrder(lbl_physmem, lbl_systemfree);
+    describeFigures();
+}
+
+void AboutBox::describeFigures()
+{
+    const QString memory = lbl_physicalmem->text() + QLatin1Char(' ') + lbl_physmem->text().trimmed();
+    const QString load = lbl_resourcesavailable->text() + QLatin1Char(' ') + lbl_systemfree->text().trimmed();
+    lbl_physmem->setAccessibleName(memory);
+    lbl_systemfree->setAccessibleName(load);
+    setAccessibleDescription(frame_sysinfo->title() + QStringLiteral(": ") + memory + QStringLiteral(", ") + load);
+}
+
+void AboutBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmd_close_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void AboutBox::Form_Load()

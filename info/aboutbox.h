@@ -27,12 +27,13 @@ public:
     static const QStringList &credits();
 
 public slots:
-    // Only "Close" closes the box: Escape and a close request from the window
-    // manager do nothing.
+    // Only "Close" and Escape, which runs it, close the box: a close request
+    // from the window manager does nothing.
     void reject() override;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void cmd_MoreInfo_Click();
@@ -40,6 +41,7 @@ private slots:
 
 private:
     void Form_Load();
+    void describeFigures();
 
     SystemInfo::MemoryQuery m_query;
     PictureBox *pic_background;

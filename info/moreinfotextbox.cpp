@@ -9,10 +9,23 @@ MoreInfoTextBox::MoreInfoTextBox(QWidget *parent)
     // Mouse moves arrive with no button held, too.
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    setAccessibleName(QStringLiteral("Notice"));
+}
+
+void MoreInfoTextBox::setReadOnlyByKeys()
+{
+    // A caret that the arrow keys move, so that a screen reader reads the
+    // notice line by line.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void MoreInfoTextBox::keyPressEvent(QKeyEvent *event)
 {
+    // Escape belongs to the window, which it closes.
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
     // A key that types a character, control characters included, reaches
     // the handler; the shortcuts that would select or copy count as typed.
     const QString text = event->text();
@@ -23,6 +36,12 @@ void MoreInfoTextBox::keyPressEvent(QKeyEvent *event)
         KeyAscii = event->key();
     if (KeyAscii == 0) {
         QPlainTextEdit::keyPressEvent(event);
+        // The caret moves; nothing is selected by keys either.
+        QTextCursor cursor = textCursor();
+        if (cursor.hasSelection()) {
+            cursor.clearSelection();
+            setTextCursor(cursor);
+        }
         return;
     }
     if (KeyPress)

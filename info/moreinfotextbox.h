@@ -11,6 +11,8 @@ class MoreInfoTextBox : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit MoreInfoTextBox(QWidget *parent = nullptr);
+    // Once read-only: the caret then moves by keys.
+    void setReadOnlyByKeys();
 
     // Gets the character typed; setting it to 0 discards the key.
     std::function<void(int &KeyAscii)> KeyPress;

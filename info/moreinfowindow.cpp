@@ -17,6 +17,7 @@ MoreInfoWindow::MoreInfoWindow(QWidget *parent)
     txt_MoreInfo = new MoreInfoTextBox(this);
     setUpTextBox(txt_MoreInfo, QStringLiteral("txt_MoreInfo"), InfoLayout::MoreInfo::txt_MoreInfo, noticeText(),
                  Qt::ScrollBarAlwaysOff);
+    txt_MoreInfo->setReadOnlyByKeys();
     txt_MoreInfo->KeyPress = [this](int &KeyAscii) { txt_MoreInfo_KeyPress(KeyAscii); };
     txt_MoreInfo->MouseMove = [this] { txt_MoreInfo_MouseMove(); };
     txt_MoreInfo->GotFocus = [this] { txt_MoreInfo_GotFocus(); };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <utility>
 
@@ -61,6 +62,25 @@ QFont fittedFont(const QFont &base, int height, const QString &sample, int width
     }
     return font;
 }
+
+// Draws one row as selected without selecting it. The lists that follow the
+// rank list show its row this way: a selection would send a screen reader a
+// burst of state changes from every list at each key, for a row it already
+// hears read whole from the rank list.
+class MarkedRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int marked = -1;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() == marked)
+            option->state |= QStyle::State_Selected;
+    }
+};
 
 constexpr int RankCount = 10;
 
@@ -121,6 +141,11 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
         list->setPalette(palette);
         m_lists[c] = list;
+        if (c != Rank) {
+            // Only the rank list takes the focus: one focus change per key.
+            list->setFocusPolicy(Qt::NoFocus);
+            list->setItemDelegate(new MarkedRowDelegate(list));
+        }
         const Column column = Column(c);
         connect(list, &QListWidget::itemSelectionChanged, this, [this, column] { rowClicked(column); });
     }
@@ -173,7 +198,7 @@ bool HighScoresWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         activate();
-        if (!m_rowAnnounced && m_form->lst_rank.ListIndex >= 0) {
+        if (!m_rowAnnounced) {
             m_rowAnnounced = true;
             focusSelectedRow();
         }
@@ -189,20 +214,21 @@ void HighScoresWindow::showEvent(QShowEvent *event)
     // Some platforms never activate a window (offscreen ones among them); the
     // showing then stands for the activation.
     activate();
-    if (m_form->lst_rank.ListIndex >= 0)
-        focusSelectedRow();
+    focusSelectedRow();
 }
 
-// Opened on a new entry: the focus goes to its row, so that a screen reader
-// reads it. A screen reader hears a row when it becomes current while its list
-// has the focus in the active window: it is made current afresh, selection
-// untouched, so that no click handler runs.
+// The focus goes to the new entry's row, or to rank 1 when there is none, so
+// that a screen reader reads it. A screen reader hears a row when it becomes
+// current while its list has the focus in the active window: it is made
+// current afresh, selection untouched, so that no click handler runs.
 void HighScoresWindow::focusSelectedRow()
 {
     QListWidget *list = m_lists[Rank];
     list->setFocus(Qt::OtherFocusReason);
     QItemSelectionModel *selection = list->selectionModel();
-    const QModelIndex row = list->currentIndex();
+    QModelIndex row = list->currentIndex();
+    if (!row.isValid())
+        row = list->model()->index(0, 0);
     selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
 }
@@ -265,11 +291,24 @@ void HighScoresWindow::render()
             if (list->item(r)->data(Qt::AccessibleTextRole).toString() != text)
                 list->item(r)->setData(Qt::AccessibleTextRole, text);
         }
-        if (box.ListIndex >= 0 && box.ListIndex < list->count()) {
-            list->setCurrentRow(box.ListIndex, QItemSelectionModel::ClearAndSelect);
-        } else {
+        const int row = box.ListIndex >= 0 && box.ListIndex < list->count() ? box.ListIndex : -1;
+        if (c != Rank) {
+            // A click or key selected a row here: shown as marked instead.
             list->clearSelection();
-            list->setCurrentRow(-1);
+            auto *delegate = static_cast<MarkedRowDelegate *>(list->itemDelegate());
+            if (delegate->marked != row) {
+                delegate->marked = row;
+                list->setProperty("markedRow", row);
+                list->viewport()->update();
+            }
+            if (row >= 0 && list->currentRow() != row)
+                list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+        } else if (row >= 0) {
+            if (list->currentRow() != row || list->selectedItems().size() != 1)
+                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        } else if (!list->selectedItems().isEmpty()) {
+            // No row chosen: the focus frame may stay where it is.
+            list->clearSelection();
         }
     }
 }

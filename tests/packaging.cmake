@@ -54,3 +54,6 @@ if(DPKG_DEB AND DPKG_SOURCE AND DPKG_BUILDPACKAGE AND NOT SPELLART_SANITIZE)
              -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkdeb.cmake)
   set_tests_properties(packaging_deb PROPERTIES TIMEOUT 900)
 endif()
+add_test(NAME manpage_keys
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/manpagekeys.cmake)
+set_tests_properties(manpage_keys PROPERTIES LABELS package)

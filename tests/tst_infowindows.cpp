@@ -8,6 +8,7 @@
 #include "info/skypicture.h"
 #include "info/splashwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,6 +59,8 @@ private slots:
     void moreInfoDiscardsKeysAndSelection();
     void aboutBoxShowsCreditsAndFigures();
     void aboutBoxClosesOnlyThroughClose();
+    void aboutBoxFiguresByKeys();
+    void moreInfoByKeys();
     void moreInfoReturnsToTheAboutBox();
     void skyPictureShowsPaleSkyAndACloudEdge();
     void splashRunsIntoTheAboutBoxAndCloses();
@@ -207,14 +210,63 @@ void TestInfoWindows::aboutBoxClosesOnlyThroughClose()
     AboutBox about(nullptr, [](MemoryStatus &status) { status = fixedStatus(10, 1 << 20); });
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QTest::keyClick(&about, Qt::Key_Escape);
-    QVERIFY(about.isVisible());
     QVERIFY(!about.close());
     QVERIFY(about.isVisible());
 
     about.findChild<QPushButton *>(QStringLiteral("cmd_close"))->click();
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Accepted));
+
+    // Escape runs Close, from whichever control has the focus.
+    AboutBox again(nullptr, [](MemoryStatus &status) { status = fixedStatus(10, 1 << 20); });
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    again.findChild<QPushButton *>(QStringLiteral("cmd_MoreInfo"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!again.isVisible());
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+}
+
+// The memory figures by keys alone: Tab reaches each, read with its caption,
+// and the box's description holds both.
+void TestInfoWindows::aboutBoxFiguresByKeys()
+{
+    AboutBox about(nullptr, [](MemoryStatus &status) { status = fixedStatus(45, 3ull << 30); });
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    about.activateWindow();
+    about.findChild<QPushButton *>(QStringLiteral("cmd_close"))->setFocus(Qt::TabFocusReason);
+    QStringList heard;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        heard << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+    }
+    QCOMPARE(heard, (QStringList{"Physical Memory Available : 3,145,728 KB", "System Resources : 45%"}));
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
+             QStringLiteral("System Information: Physical Memory Available : 3,145,728 KB, System Resources : 45%"));
+}
+
+// The notice by keys alone: a name, Down moves a line at a time and selects
+// nothing, even with Shift, and Escape closes the window.
+void TestInfoWindows::moreInfoByKeys()
+{
+    MoreInfoWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *box = window.findChild<QPlainTextEdit *>(QStringLiteral("txt_MoreInfo"));
+    QVERIFY(!QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).isEmpty());
+    box->setFocus();
+    QCOMPARE(box->textCursor().blockNumber(), 0);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->textCursor().blockNumber(), 1);
+    QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().blockNumber(), 2);
+    QVERIFY(!box->textCursor().hasSelection());
+    const QString text = box->toPlainText();
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(box->toPlainText(), text);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 void TestInfoWindows::moreInfoReturnsToTheAboutBox()

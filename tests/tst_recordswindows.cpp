@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QtTest/qtestspontaneevent.h>
@@ -29,9 +30,17 @@ QStringList rows(const QListWidget *list)
     return texts;
 }
 
+// The row a list shows selected: the rank list selects it, the three lists
+// after it mark it and select nothing.
 int selectedRow(const QListWidget *list)
 {
     const QList<QListWidgetItem *> selected = list->selectedItems();
+    if (list->objectName() != QLatin1String("lst_rank")) {
+        if (!selected.isEmpty())
+            return -2;
+        const QVariant marked = list->property("markedRow");
+        return marked.isValid() ? marked.toInt() : -1;
+    }
     return selected.size() == 1 ? list->row(selected.first()) : selected.isEmpty() ? -1 : -2;
 }
 
@@ -101,6 +110,8 @@ private slots:
     void highScoresListsStayAligned();
     void highScoresRowsReadWhole();
     void highScoresFocusOnTheNewEntry();
+    void highScoresFromTheMenuStartOnRankOne();
+    void highScoresOneFocusChangePerKey();
 
     void gameOptionsWindow();
     void gameOptionsGeometry_data();
@@ -522,6 +533,58 @@ void TestRecordsWindows::highScoresFocusOnTheNewEntry()
     QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(rank)->focusChild();
     QVERIFY(focused);
     QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Rank 3, Cy, 20 points, 03-10-1997"));
+}
+
+void TestRecordsWindows::highScoresFromTheMenuStartOnRankOne()
+{
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    auto *rank = window.findChild<QListWidget *>("lst_rank");
+    QTRY_COMPARE(QApplication::focusWidget(), rank);
+    // Rank 1 has the focus frame and is read; nothing is selected yet.
+    QCOMPARE(rank->currentRow(), 0);
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), -1);
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(rank)->focusChild();
+    QVERIFY(focused);
+    QCOMPARE(focused->text(QAccessible::Name), QStringLiteral("Rank 1, Spellart, 10 points, 00-00-0000"));
+    // The first Down goes on to rank 2: rank 1 has been heard.
+    QTest::keyClick(rank, Qt::Key_Down);
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), 1);
+}
+
+// Up and Down move the focus in the rank list alone: the other lists show
+// the row without a selection or a focus of their own, so a screen reader
+// gets one focus change and no burst of state changes per key.
+void TestRecordsWindows::highScoresOneFocusChangePerKey()
+{
+    const Records records;
+    HighScoresWindow window(std::make_shared<HighScoresForm>(records));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    auto *rank = window.findChild<QListWidget *>("lst_rank");
+    QTRY_COMPARE(QApplication::focusWidget(), rank);
+    QSignalSpy rankMoves(rank->selectionModel(), &QItemSelectionModel::currentChanged);
+    QList<std::shared_ptr<QSignalSpy>> followers;
+    for (const char *name : {"lst_Name", "lst_Score", "lst_Date"}) {
+        auto *list = window.findChild<QListWidget *>(name);
+        QCOMPARE(list->focusPolicy(), Qt::NoFocus);
+        followers << std::make_shared<QSignalSpy>(list->selectionModel(), &QItemSelectionModel::selectionChanged);
+    }
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up};
+    for (Qt::Key key : keys)
+        QTest::keyClick(rank, key);
+    QCOMPARE(rankMoves.count(), 4);
+    for (const auto &spy : std::as_const(followers))
+        QCOMPARE(spy->count(), 0);
+    for (const char *name : ListNames)
+        QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), 2);
+    QCOMPARE(QApplication::focusWidget(), rank);
 }
 
 void TestRecordsWindows::gameOptionsWindow()

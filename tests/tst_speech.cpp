@@ -59,12 +59,15 @@ void TestSpeech::timetable_data()
     QTest::newRow("keys: the newest word, after the gap")
         << QStringList{"0 say Echo P", "300 key", "300 say Echo P E", "500 key", "500 say Echo P E N"}
         << QStringList{"0|P", "600|P E N"};
-    QTest::newRow("a key cuts a notice: said again with the next")
-        << QStringList{"0 say Event 30 seconds left", "700 key", "700 say Echo P E"}
-        << QStringList{"0|30 seconds left", "700|30 seconds left. P E"};
+    QTest::newRow("a key cuts a notice: said again with the next, once")
+        << QStringList{"0 say Notice 30 seconds left", "700 key", "700 say Echo P E", "1000 key", "1000 say Echo P E N"}
+        << QStringList{"0|30 seconds left", "700|30 seconds left. P E", "1300|P E N"};
     QTest::newRow("a notice said to the end is not repeated")
-        << QStringList{"0 say Event 30 seconds left", "1700 key", "1700 say Echo P"}
+        << QStringList{"0 say Notice 30 seconds left", "1700 key", "1700 say Echo P"}
         << QStringList{"0|30 seconds left", "1700|P"};
+    QTest::newRow("a key cuts the answer to a key: not repeated")
+        << QStringList{"0 say Event TIPPY entered, score 18", "700 key", "700 say Echo P"}
+        << QStringList{"0|TIPPY entered, score 18", "700|P"};
     QTest::newRow("a cut word so far is not repeated")
         << QStringList{"0 say Echo P E N", "200 key", "200 say Event PEN entered, score 6"}
         << QStringList{"0|P E N", "600|PEN entered, score 6"};
@@ -99,6 +102,7 @@ void TestSpeech::timetable()
             const QString kind = line.section(u' ', 2, 2);
             const Speaker::Kind k = kind == QLatin1String("Echo") ? Speaker::Kind::Echo
                 : kind == QLatin1String("Urgent")                 ? Speaker::Kind::Urgent
+                : kind == QLatin1String("Notice")                 ? Speaker::Kind::Notice
                                                                   : Speaker::Kind::Event;
             queue.say(line.section(u' ', 3), k, at);
         }

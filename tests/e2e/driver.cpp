@@ -203,8 +203,10 @@ private:
         then([] { return modal("High Scores"); }, [this] {
             QWidget *window = modal("High Scores");
             auto *names = window->findChild<QListWidget *>(QStringLiteral("lst_Name"));
-            const QList<QListWidgetItem *> selected = names->selectedItems();
-            const int row = selected.isEmpty() ? -1 : names->row(selected.first());
+            // The rank list holds the selection; the others only mark its row.
+            auto *ranks = window->findChild<QListWidget *>(QStringLiteral("lst_rank"));
+            const QList<QListWidgetItem *> selected = ranks->selectedItems();
+            const int row = selected.isEmpty() ? -1 : ranks->row(selected.first());
             log(QStringLiteral("high scores: row %1, %2").arg(row).arg(names->item(0)->text()));
             window->close();
         });
