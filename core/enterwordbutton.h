@@ -1,6 +1,7 @@
 // The Enter Word button: a key on it belongs to the demo first, and what it
-// tells a screen reader (the word, the score, the time left) is written when
-// it gets the focus, so that a ticking clock never changes the focused control.
+// tells a screen reader (the word, the score, the time left) is asked for at
+// the moment it is read, on the focus and on a where-am-I, so that a ticking
+// clock never sends a change of the focused control.
 #pragma once
 
 #include "platform/commandbutton.h"
@@ -16,13 +17,12 @@ class EnterWordButton : public CommandButton
 public:
     EnterWordButton(Game &game, const QString &text, QWidget *parent);
 
-    // The accessible description, taken afresh at each focus-in.
+    // The accessible description, read afresh each time.
     void setStatus(std::function<QString()> status) { m_status = std::move(status); }
     QString status() const { return m_status ? m_status() : QString(); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
 
 private:
     Game &m_game;

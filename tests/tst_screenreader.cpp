@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -46,6 +47,10 @@ QString description(QObject *o)
 }
 
 // Every name, description and text that the window's controls report.
+// What would reach a screen reader as a change if it changed: the names and
+// descriptions set on each control (Qt reports each setting), the texts and
+// the states. What an interface works out only when asked, such as Enter
+// Word's status, is left out: nothing is sent when it changes.
 QStringList accessibleTexts(QWidget *root)
 {
     QStringList texts;
@@ -53,8 +58,10 @@ QStringList accessibleTexts(QWidget *root)
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         if (!iface)
             continue;
-        QString line = w->objectName() + QLatin1Char('|') + iface->text(QAccessible::Name) + QLatin1Char('|')
-            + iface->text(QAccessible::Description) + QLatin1Char('|') + QString::number(iface->state().disabled);
+        QString line = w->objectName() + QLatin1Char('|') + w->accessibleName() + QLatin1Char('|')
+            + w->accessibleDescription() + QLatin1Char('|') + QString::number(iface->state().disabled);
+        if (auto *label = qobject_cast<QLabel *>(w))
+            line += QLatin1Char('|') + label->text();
         if (QAccessibleTextInterface *text = iface->textInterface())
             line += QLatin1Char('|') + text->text(0, text->characterCount());
         texts << line;
@@ -230,8 +237,8 @@ void TestScreenReader::announcesStopAndRefusalsOutsideARound()
 void TestScreenReader::statusOnDemand()
 {
     auto *enter = child<QPushButton>("cmd_enter");
-    // Enter Word tells the status as it gets the focus, and keeps it while
-    // it has the focus.
+    // Enter Word tells the status whenever it is read: as it gets the focus,
+    // and on a where-am-I while it has it.
     const auto focusEnter = [this, enter] {
         child<QPushButton>("cmd_clear")->setFocus(Qt::TabFocusReason);
         enter->setFocus(Qt::TabFocusReason);
@@ -246,7 +253,7 @@ void TestScreenReader::statusOnDemand()
     QTest::mouseClick(cell(1), Qt::LeftButton);
     f->rt.advance(24); // 48 ticks: 25 steps
     render();
-    QCOMPARE(description(enter), QStringLiteral("Word: empty. Score 0. 3 minutes left"));
+    QCOMPARE(description(enter), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
     QCOMPARE(focusEnter(), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
     QCOMPARE(description(cell(0)), QStringLiteral("Used"));
     QCOMPARE(description(cell(1)), QStringLiteral("Used"));
@@ -254,8 +261,14 @@ void TestScreenReader::statusOnDemand()
     QCOMPARE(description(cell(5)), QStringLiteral("May follow"));
     QCOMPARE(description(cell(8)), QStringLiteral("Not next to B"));
 
+    // Still a push button that a screen reader can press.
     QTest::mouseClick(cell(2), Qt::LeftButton);
-    QTest::keyClick(enter, Qt::Key_Space);
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(enter);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Enter Word"));
+    QVERIFY(button->state().focused);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(f->game->lst_words.items, QStringList{"ABC"});
     window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->trigger();
     render();
     QCOMPARE(focusEnter(), QStringLiteral("Word: empty. Score 6. Round stopped"));
