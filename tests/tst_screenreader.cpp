@@ -448,20 +448,26 @@ void TestScreenReader::newGameIsTold_data()
 {
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("byOptions"); // Game Options' Start New Game, else F2
     QTest::addColumn<QString>("said");
-    QTest::newRow("3 minutes, from Clear") << 3 << "cmd_clear" << "New game, 3 minutes";
-    QTest::newRow("5 minutes, from the word list") << 5 << "lst_words" << "New game, 5 minutes";
+    QTest::newRow("F2, 3 minutes, from Clear") << 3 << "cmd_clear" << false << "New game, 3 minutes";
+    QTest::newRow("F2, 5 minutes, from the word list") << 5 << "lst_words" << false << "New game, 5 minutes";
+    QTest::newRow("Start New Game, from a cell") << 3 << "cmd_Letter(4)" << true << "New game, 3 minutes";
 }
 
 void TestScreenReader::newGameIsTold()
 {
     QFETCH(int, minutes);
     QFETCH(QString, from);
+    QFETCH(bool, byOptions);
     f->game->records.GameMinutes = float(minutes);
     startRound();
     child<QWidget>(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
     render();
-    QTest::keyClick(window.get(), Qt::Key_F2);
+    if (byOptions)
+        window->findChild<QAction *>(QStringLiteral("mnu_options"))->trigger();
+    else
+        QTest::keyClick(window.get(), Qt::Key_F2);
     render();
     QFETCH(QString, said);
     QCOMPARE(listener->said, QStringList{said});
