@@ -8,4 +8,4 @@ build=${SPELLART_BUILD_DIR:-"$here/build"}
 "$here/scripts/deps.sh"
 cmake -S "$here" --preset run -B "$build" >/dev/null
 cmake --build "$build" --target spellart
-exec "$build/spellart" "$@"
+exec "$build/app/spellart" "$@"

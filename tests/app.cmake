@@ -18,3 +18,9 @@ target_compile_definitions(tst_desktopsession PRIVATE
   SPELLART_PROGRAM="$<TARGET_FILE:spellart>"
   SPELLART_DRIVER_PLUGINS="${CMAKE_CURRENT_BINARY_DIR}/plugins"
   SPELLART_WESTON="$<$<BOOL:${WESTON}>:${WESTON}>")
+
+# README's run command starts the program the build makes.
+add_test(NAME run_script_path
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DPROGRAM=$<TARGET_FILE:spellart> -P ${CMAKE_CURRENT_SOURCE_DIR}/scriptpaths.cmake)
+set_tests_properties(run_script_path PROPERTIES LABELS unit)
