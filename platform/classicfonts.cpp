@@ -55,7 +55,7 @@ QString installedFamily(const QFont &font)
 struct FontFacts
 {
     bool fixedPitch = false;
-    bool designMetrics = false; // captions fit without measuring them
+    bool designMetrics = false; // the metrics the captions were laid out for
 };
 
 // Told by the installed family where the font names one, which loads no
