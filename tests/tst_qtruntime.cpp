@@ -4,6 +4,7 @@
 #include "app/qtruntime.h"
 #include "records/highscoresform.h"
 #include "records/highscoreswindow.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,20 +24,6 @@
 
 namespace {
 
-// Runs `answer` on the modal dialog once it is open.
-void whenModal(std::function<void(QWidget *)> answer)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(modal);
-        }
-    });
-    poll->start();
-}
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "records/gameoptionsform.h"
 #include "records/highscoresform.h"
 #include "scriptedruntime.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -60,21 +61,6 @@ QString open(GameRuntime &rt, const QString &call, Records &records, GameOptions
     return QString();
 }
 
-// Runs `answer` on the Qt runtime's modal dialog once it is open; gives up
-// with `owner`, so that no case answers the next one's dialogs.
-void whenModal(QObject &owner, std::function<void(QWidget *)> answer)
-{
-    auto *poll = new QTimer(&owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            answer(modal);
-        }
-    });
-    poll->start();
-}
 
 // The player's own answer, which leaving must override: Yes to a question,
 // Retry to a failed save, `typed` in an input box.
@@ -95,11 +81,11 @@ Outcome onQt(const QString &call, bool type, const QString &typed)
     Records records;
     GameOptionsForm options(records, {});
     options.Show();
-    whenModal(scope, [&](QWidget *w) {
+    whenModal([&](QWidget *w) {
         if (type)
             w->findChild<QLineEdit *>()->setText(typed);
         rt.leave([&] { o.order << QStringLiteral("exit"); });
-    });
+    }, &scope);
     // Should anything block, this ends it and the case fails.
     QTimer guard;
     guard.setSingleShot(true);
@@ -116,10 +102,10 @@ Outcome onQt(const QString &call, bool type, const QString &typed)
     guard.stop();
 
     bool opened = false;
-    whenModal(scope, [&](QWidget *w) {
+    whenModal([&](QWidget *w) {
         opened = true;
         w->hide();
-    });
+    }, &scope);
     o.later = open(rt, call, records, options);
     rt.leave([&] { o.order << QStringLiteral("second exit"); });
     QCoreApplication::processEvents();
@@ -236,11 +222,11 @@ void TestRuntimeContract::nestedDialogsUnwindInnerFirst()
     {
         QObject scope;
         QtRuntime rt;
-        whenModal(scope, [&](QWidget *outer) {
+        whenModal([&](QWidget *outer) {
             outer->findChild<QLineEdit *>()->setText(QStringLiteral("Fay"));
-            whenModal(scope, [&](QWidget *) { rt.leave([&] { qtOrder << QStringLiteral("exit"); }); });
+            whenModal([&](QWidget *) { rt.leave([&] { qtOrder << QStringLiteral("exit"); }); }, &scope);
             question(rt, qtOrder);
-        });
+        }, &scope);
         nested(rt, qtOrder);
         QTRY_COMPARE(qtOrder, expected);
     }
