@@ -86,6 +86,20 @@ QString accessibleRow(const QListWidget *list, int row)
     return child ? child->text(QAccessible::Name) : QStringLiteral("(no accessible row)");
 }
 
+// Shows the window active and waits until its rank list has the focus, as a
+// screen reader gets it; null when it never does.
+QListWidget *showWithFocus(HighScoresWindow &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return nullptr;
+    window.activateWindow();
+    auto *rank = window.findChild<QListWidget *>("lst_rank");
+    if (!QTest::qWaitFor([rank] { return QApplication::focusWidget() == rank; }))
+        return nullptr;
+    return rank;
+}
+
 } // namespace
 
 class TestRecordsWindows : public QObject
@@ -522,13 +536,9 @@ void TestRecordsWindows::highScoresFocusOnTheNewEntry()
     form->lst_rank.ListIndex = 2;
     form->lst_rank_Click();
     HighScoresWindow window(form);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-
     // The focus, which a screen reader speaks, lands on the new entry's row.
-    auto *rank = window.findChild<QListWidget *>("lst_rank");
-    QTRY_COMPARE(QApplication::focusWidget(), rank);
+    QListWidget *rank = showWithFocus(window);
+    QVERIFY(rank);
     QCOMPARE(rank->currentRow(), 2);
     QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(rank)->focusChild();
     QVERIFY(focused);
@@ -539,11 +549,8 @@ void TestRecordsWindows::highScoresFromTheMenuStartOnRankOne()
 {
     const Records records;
     HighScoresWindow window(std::make_shared<HighScoresForm>(records));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    auto *rank = window.findChild<QListWidget *>("lst_rank");
-    QTRY_COMPARE(QApplication::focusWidget(), rank);
+    QListWidget *rank = showWithFocus(window);
+    QVERIFY(rank);
     // Rank 1 has the focus frame and is read; nothing is selected yet.
     QCOMPARE(rank->currentRow(), 0);
     for (const char *name : ListNames)
@@ -564,11 +571,8 @@ void TestRecordsWindows::highScoresOneFocusChangePerKey()
 {
     const Records records;
     HighScoresWindow window(std::make_shared<HighScoresForm>(records));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.activateWindow();
-    auto *rank = window.findChild<QListWidget *>("lst_rank");
-    QTRY_COMPARE(QApplication::focusWidget(), rank);
+    QListWidget *rank = showWithFocus(window);
+    QVERIFY(rank);
     QSignalSpy rankMoves(rank->selectionModel(), &QItemSelectionModel::currentChanged);
     QList<std::shared_ptr<QSignalSpy>> followers;
     for (const char *name : {"lst_Name", "lst_Score", "lst_Date"}) {
