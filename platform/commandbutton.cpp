@@ -46,18 +46,33 @@ void CommandButton::paintEvent(QPaintEvent *event)
     }
     QStyleOptionButton option;
     initStyleOption(&option);
-    QImage bevel(size(), QImage::Format_RGB32);
-    bevel.fill(option.palette.color(QPalette::Button));
-    {
-        QPainter painter(&bevel);
-        style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    if (!m_greyedCaption.isValid()) {
+        QImage bevel(size(), QImage::Format_RGB32);
+        bevel.fill(option.palette.color(QPalette::Button));
+        {
+            QPainter painter(&bevel);
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+        }
+        const QColor face = bevel.pixelColor(bevel.rect().center());
+        // A little over 3:1, for the smoothing at the letters' edges.
+        m_greyedCaption = Contrast::atLeast(option.palette.color(QPalette::Disabled, QPalette::ButtonText),
+                                            option.palette.color(QPalette::Active, QPalette::ButtonText), face, 3.3);
     }
-    const QColor face = bevel.pixelColor(bevel.rect().center());
-    // A little over 3:1, for the smoothing at the letters' edges.
-    option.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                            Contrast::atLeast(option.palette.color(QPalette::Disabled, QPalette::ButtonText),
-                                              option.palette.color(QPalette::Active, QPalette::ButtonText), face,
-                                              3.3));
+    option.palette.setColor(QPalette::Disabled, QPalette::ButtonText, m_greyedCaption);
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+void CommandButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange
+        || event->type() == QEvent::StyleChange)
+        m_greyedCaption = QColor();
+    QPushButton::changeEvent(event);
+}
+
+void CommandButton::resizeEvent(QResizeEvent *event)
+{
+    m_greyedCaption = QColor();
+    QPushButton::resizeEvent(event);
 }

@@ -15,4 +15,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The greyed caption's colour, worked out at the first greyed paint and
+    // kept until the palette, the style or the size changes the face.
+    QColor m_greyedCaption;
 };
