@@ -34,6 +34,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     struct Option
     {
         GameOptionsForm::Button button;
+        void (GameOptionsForm::*handler)();
         const char *name;
         const char *caption;
         int top;
@@ -45,12 +46,12 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         {"frm_MultiLetter", "Letter Selection", 2280},
     };
     const Option options[] = {
-        {GameOptionsForm::opt_3Min, "opt_3Min", "3 Minutes", 240, 1095},
-        {GameOptionsForm::Opt_5Min, "Opt_5Min", "5 Minutes", 600, 1095},
-        {GameOptionsForm::Opt_CloseLink, "Opt_CloseLink", "Close Link", 240, 1215},
-        {GameOptionsForm::Opt_FarLink, "Opt_FarLink", "Far Link", 600, 1095},
-        {GameOptionsForm::Opt_MultiOff, "Opt_MultiOff", "Single", 240, 1215},
-        {GameOptionsForm::Opt_MultiOn, "Opt_MultiOn", "Mutli", 600, 1215},
+        {GameOptionsForm::opt_3Min, &GameOptionsForm::opt_3Min_Click, "opt_3Min", "3 Minutes", 240, 1095},
+        {GameOptionsForm::Opt_5Min, &GameOptionsForm::Opt_5Min_Click, "Opt_5Min", "5 Minutes", 600, 1095},
+        {GameOptionsForm::Opt_CloseLink, &GameOptionsForm::Opt_CloseLink_Click, "Opt_CloseLink", "Close Link", 240, 1215},
+        {GameOptionsForm::Opt_FarLink, &GameOptionsForm::Opt_FarLink_Click, "Opt_FarLink", "Far Link", 600, 1095},
+        {GameOptionsForm::Opt_MultiOff, &GameOptionsForm::Opt_MultiOff_Click, "Opt_MultiOff", "Single", 240, 1215},
+        {GameOptionsForm::Opt_MultiOn, &GameOptionsForm::Opt_MultiOn_Click, "Opt_MultiOn", "Mutli", 600, 1215},
     };
     QGroupBox *boxes[3] = {};
     // The caption sits on the frame's top line, as the button places assume.
@@ -70,23 +71,24 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         button->setGeometry(Twips::rect(120, option.top, option.width, 255));
         m_buttons[option.button] = button;
         const GameOptionsForm::Button b = option.button;
+        const auto handler = option.handler;
         // Every way of choosing a button runs its Click once, so that the
         // settings always match what is shown. A click (mouse, space, arrows,
         // an assistive Press) turns the button on, then reports the click; an
         // assistive Toggle only turns it on; a click on the button already on
         // only reports the click. The window's own rendering runs nothing.
-        connect(button, &QRadioButton::toggled, this, [this, b](bool on) {
+        connect(button, &QRadioButton::toggled, this, [this, b, handler](bool on) {
             if (!on || m_rendering)
                 return;
             m_turnedOn = b;
             QTimer::singleShot(0, this, [this] { m_turnedOn = -1; });
-            m_form.click(b);
+            (m_form.*handler)();
             render();
         });
-        connect(button, &QRadioButton::clicked, this, [this, b] {
+        connect(button, &QRadioButton::clicked, this, [this, b, handler] {
             if (std::exchange(m_turnedOn, -1) == b)
                 return;
-            m_form.click(b);
+            (m_form.*handler)();
             render();
         });
     }
