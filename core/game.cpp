@@ -514,12 +514,14 @@ void Game::GetScore()
         if (NewRecord) {
             endOfRound.announceRecord(EntryRank);
             // On the way out the exit saves these very records, once.
-            QString reason;
-            if (!m_exitRequested && !WriteInit(&reason))
-                m_runtime.warningBox(saveFailedText(reason), Runtime::Buttons::Ok, QStringLiteral("Spellart"));
-            // Entries that another copy saved meanwhile may have moved this one.
-            if (EntryRank > 0)
-                EntryRank = m_movedRows[EntryRank - 1] + 1;
+            if (!m_exitRequested) {
+                QString reason;
+                if (!WriteInit(&reason))
+                    m_runtime.warningBox(saveFailedText(reason), Runtime::Buttons::Ok, QStringLiteral("Spellart"));
+                // Entries that another copy saved meanwhile may have moved this one.
+                if (EntryRank > 0)
+                    EntryRank = m_movedRows[EntryRank - 1] + 1;
+            }
         }
         showHighScoreWindow(EntryRank);
     }
