@@ -1,0 +1,130 @@
+// The player's language: which translation the desktop's languages choose,
+// and what must not change with it (the settings file, the date it stores).
+#include "app/qtruntime.h"
+#include "filebytes.h"
+#include "gamefixture.h"
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// Plays a round that enters the top ten and sets the longest-word record,
+// with the names the boxes offer, and saves.
+QByteArray fileAfterARound(bool fiveMinutes)
+{
+    GameFixture f;
+    Game &game = f.startRound();
+    game.records.CloseLinks = true;
+    game.records.MultiLetters = false;
+    game.records.GameMinutes = fiveMinutes ? 5 : 3;
+    game.lst_words.items = {QStringLiteral("CAT"), QStringLiteral("HOME"), QStringLiteral("PLAYGROUND")};
+    while (game.RoundActive)
+        if (!f.rt.tick())
+            return "<the round did not end>";
+    game.saveWithoutAsking();
+    return fileBytes(f.settingsPath());
+}
+
+// Takes the language in for the test's duration, as the program does at start.
+struct InLanguage
+{
+    QList<QTranslator *> installed;
+
+    explicit InLanguage(const QString &language)
+    {
+        QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        ok = Translations::install(*qApp, language);
+        for (QTranslator *t : qApp->findChildren<QTranslator *>())
+            if (!before.contains(t))
+                installed << t;
+    }
+    ~InLanguage()
+    {
+        qDeleteAll(installed);
+        QLocale::setDefault(QLocale::c());
+    }
+    bool ok = false;
+};
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void choose_data();
+    void choose();
+    void eachShippedLanguageLoads();
+    void fileBytesDoNotDependOnLanguage_data();
+    void fileBytesDoNotDependOnLanguage();
+};
+
+void TestTranslations::choose_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("German of Germany") << QStringList{"de-DE", "de"} << "de";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("glibc spelling") << QStringList{"es_ES"} << "es";
+    QTest::newRow("an unshipped language first") << QStringList{"pt-BR", "es-ES"} << "es";
+    QTest::newRow("English before a shipped one") << QStringList{"en-GB", "de"} << "";
+    QTest::newRow("the C locale") << QStringList{"C"} << "";
+    QTest::newRow("nothing shipped") << QStringList{"ja-JP", "ko"} << "";
+    QTest::newRow("no languages") << QStringList{} << "";
+}
+
+void TestTranslations::choose()
+{
+    QFETCH(QStringList, uiLanguages);
+    QTEST(Translations::choose(uiLanguages), "expected");
+}
+
+void TestTranslations::eachShippedLanguageLoads()
+{
+    QCOMPARE(Translations::shipped(), (QStringList{"de", "fr", "es"}));
+    for (const QString &language : Translations::shipped()) {
+        InLanguage in(language);
+        QVERIFY2(in.ok, qPrintable(language));
+        QCOMPARE(Translations::current(), language);
+        // The game's own texts and Qt's standard buttons both come in it.
+        QVERIFY2(QCoreApplication::translate("MainWindow", "&File") != QLatin1String("&File"), qPrintable(language));
+        QVERIFY2(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"), qPrintable(language));
+    }
+    QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), QStringLiteral("&File"));
+}
+
+void TestTranslations::fileBytesDoNotDependOnLanguage_data()
+{
+    QTest::addColumn<bool>("fiveMinutes");
+    QTest::newRow("3 minutes") << false;
+    QTest::newRow("5 minutes") << true;
+}
+
+void TestTranslations::fileBytesDoNotDependOnLanguage()
+{
+    QFETCH(bool, fiveMinutes);
+    const QByteArray source = fileAfterARound(fiveMinutes);
+    QVERIFY2(source.contains("True\r\n") && source.contains("Zoduziradi") && source.contains("PLAYGROUND"),
+             source.constData());
+    QVERIFY(source.contains(fiveMinutes ? "\r\n 5 \r\n" : "\r\n 3 \r\n"));
+    for (const QString &language : Translations::shipped()) {
+        InLanguage in(language);
+        QVERIFY(in.ok);
+        QCOMPARE(fileAfterARound(fiveMinutes), source);
+        // The program's own clock gives the date in the file's form too.
+        QtRuntime runtime;
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d-\\d\\d-\\d{4}$")).match(runtime.today()).hasMatch(),
+                 qPrintable(runtime.today()));
+    }
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
