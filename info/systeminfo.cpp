@@ -27,7 +27,7 @@ QString SystemInfo::systemFreeCaption(qint32 percent)
 
 QString SystemInfo::physMemCaption(quint64 bytes)
 {
-    return groupedDigits(bytes / 1024) + QStringLiteral(" KB");
+    return groupedDigits(bytes / 1024) + QLatin1Char(' ') + tr("KB");
 }
 
 SystemInfo::Captions SystemInfo::CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 & /*FreePhys*/,
