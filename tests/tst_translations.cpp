@@ -3,13 +3,13 @@
 #include "app/qtruntime.h"
 #include "filebytes.h"
 #include "gamefixture.h"
+#include "inlanguage.h"
 #include "platform/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -29,28 +29,6 @@ QByteArray fileAfterARound(bool fiveMinutes)
     game.saveWithoutAsking();
     return fileBytes(f.settingsPath());
 }
-
-// Takes the language in for the test's duration, as the program does at start.
-struct InLanguage
-{
-    QList<QTranslator *> installed;
-
-    explicit InLanguage(const QString &language)
-    {
-        QLocale::setDefault(language.isEmpty() ? QLocale::c() : QLocale(language));
-        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
-        ok = Translations::install(*qApp, language);
-        for (QTranslator *t : qApp->findChildren<QTranslator *>())
-            if (!before.contains(t))
-                installed << t;
-    }
-    ~InLanguage()
-    {
-        qDeleteAll(installed);
-        QLocale::setDefault(QLocale::c());
-    }
-    bool ok = false;
-};
 
 } // namespace
 
@@ -92,7 +70,7 @@ void TestTranslations::eachShippedLanguageLoads()
     QCOMPARE(Translations::shipped(), (QStringList{"de", "fr", "es"}));
     for (const QString &language : Translations::shipped()) {
         InLanguage in(language);
-        QVERIFY2(in.ok, qPrintable(language));
+        QVERIFY2(in.ok(), qPrintable(language));
         QCOMPARE(Translations::current(), language);
         // The game's own texts and Qt's standard buttons both come in it.
         QVERIFY2(QCoreApplication::translate("MainWindow", "&File") != QLatin1String("&File"), qPrintable(language));
@@ -117,7 +95,7 @@ void TestTranslations::fileBytesDoNotDependOnLanguage()
     QVERIFY(source.contains(fiveMinutes ? "\r\n 5 \r\n" : "\r\n 3 \r\n"));
     for (const QString &language : Translations::shipped()) {
         InLanguage in(language);
-        QVERIFY(in.ok);
+        QVERIFY(in.ok());
         QCOMPARE(fileAfterARound(fiveMinutes), source);
         // The program's own clock gives the date in the file's form too.
         QtRuntime runtime;

@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Longest Word    :</source>
-        <translation>Mot le plus long :</translation>
+        <translation>Mot le    plus long :</translation>
     </message>
     <message>
         <source>Rank %1</source>
