@@ -3,6 +3,8 @@
 #include "app/qtruntime.h"
 #include "filebytes.h"
 #include "gamefixture.h"
+#include "info/howtowindow.h"
+#include "info/moreinfowindow.h"
 #include "inlanguage.h"
 #include "platform/translations.h"
 
@@ -40,6 +42,8 @@ private slots:
     void choose_data();
     void choose();
     void eachShippedLanguageLoads();
+    void helpAndNoticeInTheLanguage_data();
+    void helpAndNoticeInTheLanguage();
     void fileBytesDoNotDependOnLanguage_data();
     void fileBytesDoNotDependOnLanguage();
 };
@@ -77,6 +81,29 @@ void TestTranslations::eachShippedLanguageLoads()
         QVERIFY2(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"), qPrintable(language));
     }
     QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), QStringLiteral("&File"));
+}
+
+void TestTranslations::helpAndNoticeInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("English") << "" << "Welcome to Spellart, the word game against the clock!"
+                             << "Spellart is free software under the MIT licence:";
+    QTest::newRow("German") << "de" << "Willkommen bei Spellart, dem Wortspiel gegen die Uhr!"
+                            << "Spellart ist freie Software unter der";
+    QTest::newRow("French") << "fr" << "Bienvenue dans Spellart, le jeu de mots contre la montre !"
+                            << "Spellart est un logiciel libre sous licence";
+    QTest::newRow("Spanish") << "es" << "¡Te damos la bienvenida a Spellart, el juego de palabras"
+                             << "Spellart es software libre bajo la licencia";
+}
+
+void TestTranslations::helpAndNoticeInTheLanguage()
+{
+    QFETCH(QString, language);
+    InLanguage in(language);
+    QTEST(HowToWindow::helpText().section(QLatin1Char('\n'), 0, 0), "help");
+    QTEST(MoreInfoWindow::noticeText().section(QLatin1Char('\n'), 0, 0), "notice");
 }
 
 void TestTranslations::fileBytesDoNotDependOnLanguage_data()
