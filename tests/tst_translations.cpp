@@ -5,6 +5,7 @@
 #include "gamefixture.h"
 #include "info/howtowindow.h"
 #include "info/moreinfowindow.h"
+#include "info/systeminfo.h"
 #include "inlanguage.h"
 #include "platform/translations.h"
 
@@ -44,6 +45,8 @@ private slots:
     void eachShippedLanguageLoads();
     void helpAndNoticeInTheLanguage_data();
     void helpAndNoticeInTheLanguage();
+    void memoryFigureInTheLanguage_data();
+    void memoryFigureInTheLanguage();
     void fileBytesDoNotDependOnLanguage_data();
     void fileBytesDoNotDependOnLanguage();
 };
@@ -104,6 +107,23 @@ void TestTranslations::helpAndNoticeInTheLanguage()
     InLanguage in(language);
     QTEST(HowToWindow::helpText().section(QLatin1Char('\n'), 0, 0), "help");
     QTEST(MoreInfoWindow::noticeText().section(QLatin1Char('\n'), 0, 0), "notice");
+}
+
+void TestTranslations::memoryFigureInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English") << "" << "24,680,652 KB";
+    QTest::newRow("German") << "de" << "24.680.652 KB";
+    QTest::newRow("French") << "fr" << QStringLiteral("24\u202F680\u202F652 Ko");
+    QTest::newRow("Spanish") << "es" << "24.680.652 KB";
+}
+
+void TestTranslations::memoryFigureInTheLanguage()
+{
+    QFETCH(QString, language);
+    InLanguage in(language);
+    QTEST(SystemInfo::physMemCaption(quint64(24'680'652) * 1024), "expected");
 }
 
 void TestTranslations::fileBytesDoNotDependOnLanguage_data()
