@@ -21,6 +21,7 @@ add_test(NAME packaging_install
            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-install
            -DVERSION=${PROJECT_VERSION}
            "-DICON_SIZES=${SPELLART_ICON_SIZES}"
+           "-DLANGUAGES=${SPELLART_LANGUAGES}"
            -DAPPSTREAMCLI=${APPSTREAMCLI}
            -DSCREENSHOT=${spellart_packaging}/screenshot.png
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
@@ -57,3 +58,9 @@ endif()
 add_test(NAME manpage_keys
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/manpagekeys.cmake)
 set_tests_properties(manpage_keys PROPERTIES LABELS package)
+add_test(NAME packaging_translated
+         COMMAND ${CMAKE_COMMAND}
+           -DDESKTOP=${spellart_packaging}/org.example.Spellart.desktop
+           -DMETAINFO=${spellart_packaging}/org.example.Spellart.metainfo.xml
+           "-DLANGUAGES=${SPELLART_LANGUAGES}"
+           -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/translated.cmake)
