@@ -25,12 +25,7 @@ foreach(f IN ITEMS ${desktop} ${metainfo})
 endforeach()
 
 check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
-# The translations, where the program looks for them beside its data.
-foreach(language IN LISTS LANGUAGES)
-  if(NOT EXISTS ${prefix}/share/spellart/translations/spellart_${language}.qm)
-    message(FATAL_ERROR "not installed: share/spellart/translations/spellart_${language}.qm")
-  endif()
-endforeach()
+check_translations(${prefix} "${LANGUAGES}")
 check_desktop_entry(${desktop} ${id} "")
 check_metainfo(${metainfo} ${id} ${VERSION})
 check_screenshot(${metainfo} ${SCREENSHOT})
