@@ -1,5 +1,6 @@
 // The player's language: chosen from the desktop's list, loaded from beside
-// the program (installed, or the build folder's own translations).
+// the program (installed, or the build folder's own translations), with the
+// help texts written in the language.
 #include "platform/translations.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,18 @@ QString current()
     return choose(QLocale().uiLanguages());
 }
 
+namespace {
+
+// Installed, the translations sit in the data folder; in a build, the
+// program and the tests are one folder below the build's translations.
+QStringList folders()
+{
+    const QString beside = QCoreApplication::applicationDirPath();
+    return {beside + QStringLiteral("/" SPELLART_TRANSLATIONS_FROM_PROGRAM), beside + QStringLiteral("/../translations")};
+}
+
+} // namespace
+
 bool install(QCoreApplication &app, const QString &language)
 {
     if (language.isEmpty())
@@ -42,13 +55,8 @@ bool install(QCoreApplication &app, const QString &language)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    // Installed, the translations sit in the data folder; in a build, the
-    // program and the tests are one folder below the build's translations.
-    const QString beside = QCoreApplication::applicationDirPath();
-    const QStringList folders = {beside + QStringLiteral("/" SPELLART_TRANSLATIONS_FROM_PROGRAM),
-                                 beside + QStringLiteral("/../translations")};
     auto *own = new QTranslator(&app);
-    for (const QString &folder : folders) {
+    for (const QString &folder : folders()) {
         if (own->load(QStringLiteral("spellart_") + language, folder)) {
             QCoreApplication::installTranslator(own);
             return true;
@@ -64,9 +72,13 @@ QString localizedResource(const QString &path)
     if (language.isEmpty())
         return path;
     const QFileInfo info(path);
-    const QString localized = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_') + language
-        + QLatin1Char('.') + info.suffix();
-    return QFileInfo::exists(localized) ? localized : path;
+    const QString name = info.completeBaseName() + QLatin1Char('_') + language + QLatin1Char('.') + info.suffix();
+    for (const QString &folder : folders()) {
+        const QString localized = folder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(localized))
+            return localized;
+    }
+    return path;
 }
 
 } // namespace Translations

@@ -24,8 +24,8 @@ QString current();
 // the language, owned by the application; false when the game's is missing.
 bool install(QCoreApplication &app, const QString &language);
 
-// The resource in the current language (":/info/howto_de.txt" for
-// ":/info/howto.txt") where one is shipped, else the path itself.
+// The text in the current language where one is shipped beside the
+// translation (howto_de.txt for ":/info/howto.txt"), else the path itself.
 QString localizedResource(const QString &path);
 
 } // namespace Translations
