@@ -1,6 +1,10 @@
 // The player's language: which translation the desktop's languages choose,
-// and what must not change with it (the settings file, the date it stores).
+// what comes in it (speech, the help, the notice, the memory figure) and what
+// must not change with it (the settings file, the date it stores, the
+// letters spelled one by one).
 #include "app/qtruntime.h"
+#include "core/keyboardplayer.h"
+#include "core/speaker.h"
 #include "filebytes.h"
 #include "gamefixture.h"
 #include "info/howtowindow.h"
@@ -12,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -45,6 +50,8 @@ private slots:
     void eachShippedLanguageLoads();
     void helpAndNoticeInTheLanguage_data();
     void helpAndNoticeInTheLanguage();
+    void speechInTheLanguage_data();
+    void speechInTheLanguage();
     void memoryFigureInTheLanguage_data();
     void memoryFigureInTheLanguage();
     void fileBytesDoNotDependOnLanguage_data();
@@ -107,6 +114,46 @@ void TestTranslations::helpAndNoticeInTheLanguage()
     InLanguage in(language);
     QTEST(HowToWindow::helpText().section(QLatin1Char('\n'), 0, 0), "help");
     QTEST(MoreInfoWindow::noticeText().section(QLatin1Char('\n'), 0, 0), "notice");
+}
+
+void TestTranslations::speechInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("newGame");
+    QTest::addColumn<QString>("timeLeft");
+    QTest::addColumn<QString>("lastSecond");
+    QTest::addColumn<QString>("notNext");
+    QTest::addColumn<QString>("second");
+    // The English of the source, word for word.
+    QTest::newRow("English") << "" << "New game, 3 minutes" << "1 minute 30 seconds left" << "1 second left"
+                             << "No G next to E" << "No second P";
+    QTest::newRow("German") << "de" << "Neues Spiel, 3 Minuten" << "Noch 1 Minute 30 Sekunden" << "Noch 1 Sekunde"
+                            << "Kein G neben E" << "Kein zweites P";
+    QTest::newRow("French") << "fr" << "Nouvelle partie, 3 minutes" << "Il reste 1 minute 30 secondes"
+                            << "Il reste 1 seconde" << "Pas de G à côté du E" << "Pas de deuxième P";
+    QTest::newRow("Spanish") << "es" << "Partida nueva, 3 minutos" << "Tiempo restante: 1 minuto 30 segundos"
+                             << "Tiempo restante: 1 segundo" << "No hay ninguna G junto a la E"
+                             << "No hay una segunda P";
+}
+
+void TestTranslations::speechInTheLanguage()
+{
+    QFETCH(QString, language);
+    InLanguage in(language);
+    GameFixture f;
+    KeyboardPlayer player(*f.game);
+    Speaker speaker(*f.game, player);
+    QSignalSpy said(&speaker, &Speaker::say);
+    f.startRound();
+    QVERIFY(!said.isEmpty());
+    QTEST(said.last().at(0).toString(), "newGame");
+    QTEST(Speaker::timeLeftText(90), "timeLeft");
+    QTEST(Speaker::timeLeftText(1), "lastSecond");
+    using Failure = PathFinder::Failure;
+    QTEST(Speaker::refusalText({Failure::NotNext, QLatin1Char('G'), QLatin1Char('E'), 0}), "notNext");
+    QTEST(Speaker::refusalText({Failure::NoMore, QLatin1Char('P'), QChar(), 1}), "second");
+    // The letters are still said one by one, whatever the language.
+    QCOMPARE(Speaker::spelled(QStringLiteral("PEN")), QStringLiteral("P E N"));
 }
 
 void TestTranslations::memoryFigureInTheLanguage_data()

@@ -60,6 +60,41 @@
     </message>
 </context>
 <context>
+    <name>EndOfRoundRecords</name>
+    <message>
+        <source>Congrats!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve scored in the Top Ten with a score of : %1  Enter your name to join the ranks of the best Dirududoziv.</source>
+        <translation>Sie haben es in die Top Ten geschafft, mit einer Punktzahl von : %1  Geben Sie Ihren Namen ein und reihen Sie sich unter die besten Dirududoziv ein.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
+    </message>
+    <message>
+        <source>Good Job %1, for you also hold the </source>
+        <translation>Gut gemacht, %1, denn Sie halten auch den </translation>
+    </message>
+    <message>
+        <source>longest word record for : %1</source>
+        <translation>Rekord für das längste Wort mit : %1</translation>
+    </message>
+    <message>
+        <source>Good Going!</source>
+        <translation>Weiter so!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve set a new longest word record with : %1</source>
+        <translation>Sie haben einen neuen Rekord für das längste Wort aufgestellt mit : %1</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Geben Sie Ihren Namen ein</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>&amp;Stop Round</source>
@@ -303,6 +338,175 @@
     <message>
         <source>More Info</source>
         <translation>Mehr Infos</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Demo</source>
+        <translation>Vorführung</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n minute</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Minute</numerusform>
+            <numerusform>Neues Spiel, %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n minutes</source>
+        <translation>
+            <numerusform>Neues Spiel, %n Minute</numerusform>
+            <numerusform>Neues Spiel, %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. Word: %2</source>
+        <translation>%1. Wort: %2</translation>
+    </message>
+    <message>
+        <source>Not next to %1</source>
+        <translation>Nicht neben %1</translation>
+    </message>
+    <message>
+        <source>Already used</source>
+        <translation>Schon verwendet</translation>
+    </message>
+    <message>
+        <source>Too short</source>
+        <translation>Zu kurz</translation>
+    </message>
+    <message>
+        <source>Already in the list</source>
+        <translation>Schon in der Liste</translation>
+    </message>
+    <message>
+        <source>No round running</source>
+        <translation>Keine Runde läuft</translation>
+    </message>
+    <message>
+        <source>%1 entered, score %2</source>
+        <translation>%1 eingetragen, Punkte %2</translation>
+    </message>
+    <message>
+        <source>%1 removed, score %2</source>
+        <translation>%1 entfernt, Punkte %2</translation>
+    </message>
+    <message>
+        <source>Time is up, score %1</source>
+        <translation>Die Zeit ist um, Punkte %1</translation>
+    </message>
+    <message>
+        <source>Round stopped</source>
+        <translation>Runde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Word empty</source>
+        <translation>Wort leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Noch %1</translation>
+    </message>
+    <message>
+        <source>No %1 on the board</source>
+        <translation>Kein %1 auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>No %1 next to %2</source>
+        <translation>Kein %1 neben %2</translation>
+    </message>
+    <message>
+        <source>No second %1</source>
+        <translation>Kein zweites %1</translation>
+    </message>
+    <message>
+        <source>No third %1</source>
+        <translation>Kein drittes %1</translation>
+    </message>
+    <message>
+        <source>No fourth %1</source>
+        <translation>Kein viertes %1</translation>
+    </message>
+    <message>
+        <source>No fifth %1</source>
+        <translation>Kein fünftes %1</translation>
+    </message>
+    <message>
+        <source>No more %1</source>
+        <translation>Kein weiteres %1</translation>
+    </message>
+    <message>
+        <source>Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and space to pick cells, Delete to strike a listed word, F2 for a new game.</source>
+        <translation>Buchstaben tippen, um ein Wort zu bilden, Rücktaste, um einen zurückzunehmen, Eingabe, um es einzutragen, Pfeile und Leertaste, um Felder zu wählen, Entf, um ein Wort der Liste zu streichen, F2 für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Current word</source>
+        <translation>Aktuelles Wort</translation>
+    </message>
+    <message>
+        <source>Formed words</source>
+        <translation>Gebildete Wörter</translation>
+    </message>
+    <message>
+        <source>Double-click a word, or press Delete on it, to remove it</source>
+        <translation>Doppelklicken Sie ein Wort oder drücken Sie darauf Entf, um es zu entfernen</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Die Zeit ist um</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Word: %1. Score %2. %3</source>
+        <translation>Wort: %1. Punkte %2. %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Punkte %1</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>May follow</source>
+        <translation>Darf folgen</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Verwendet</translation>
     </message>
 </context>
 <context>

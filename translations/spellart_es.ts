@@ -60,6 +60,41 @@
     </message>
 </context>
 <context>
+    <name>EndOfRoundRecords</name>
+    <message>
+        <source>Congrats!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve scored in the Top Ten with a score of : %1  Enter your name to join the ranks of the best Dirududoziv.</source>
+        <translation>Has entrado en los diez mejores con una puntuación de : %1  Escribe tu nombre para unirte a las filas de los mejores Dirududoziv.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Escribe tu nombre, por favor</translation>
+    </message>
+    <message>
+        <source>Good Job %1, for you also hold the </source>
+        <translation>Buen trabajo, %1, porque también tienes el </translation>
+    </message>
+    <message>
+        <source>longest word record for : %1</source>
+        <translation>récord de la palabra más larga con : %1</translation>
+    </message>
+    <message>
+        <source>Good Going!</source>
+        <translation>¡Así se hace!</translation>
+    </message>
+    <message>
+        <source>You&apos;ve set a new longest word record with : %1</source>
+        <translation>Has batido el récord de la palabra más larga con : %1</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Escribe tu nombre</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>&amp;Stop Round</source>
@@ -303,6 +338,175 @@
     <message>
         <source>More Info</source>
         <translation>Más información</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Demo</source>
+        <translation>Demostración</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n minute</source>
+        <translation>
+            <numerusform>Partida nueva, %n minuto</numerusform>
+            <numerusform>Partida nueva, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n minutes</source>
+        <translation>
+            <numerusform>Partida nueva, %n minuto</numerusform>
+            <numerusform>Partida nueva, %n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. Word: %2</source>
+        <translation>%1. Palabra: %2</translation>
+    </message>
+    <message>
+        <source>Not next to %1</source>
+        <translation>No está junto a la %1</translation>
+    </message>
+    <message>
+        <source>Already used</source>
+        <translation>Ya usada</translation>
+    </message>
+    <message>
+        <source>Too short</source>
+        <translation>Demasiado corta</translation>
+    </message>
+    <message>
+        <source>Already in the list</source>
+        <translation>Ya está en la lista</translation>
+    </message>
+    <message>
+        <source>No round running</source>
+        <translation>No hay ninguna ronda en curso</translation>
+    </message>
+    <message>
+        <source>%1 entered, score %2</source>
+        <translation>%1 anotada, puntuación %2</translation>
+    </message>
+    <message>
+        <source>%1 removed, score %2</source>
+        <translation>%1 quitada, puntuación %2</translation>
+    </message>
+    <message>
+        <source>Time is up, score %1</source>
+        <translation>Se acabó el tiempo, puntuación %1</translation>
+    </message>
+    <message>
+        <source>Round stopped</source>
+        <translation>Ronda detenida</translation>
+    </message>
+    <message>
+        <source>Word empty</source>
+        <translation>Palabra vacía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>No %1 on the board</source>
+        <translation>No hay ninguna %1 en el tablero</translation>
+    </message>
+    <message>
+        <source>No %1 next to %2</source>
+        <translation>No hay ninguna %1 junto a la %2</translation>
+    </message>
+    <message>
+        <source>No second %1</source>
+        <translation>No hay una segunda %1</translation>
+    </message>
+    <message>
+        <source>No third %1</source>
+        <translation>No hay una tercera %1</translation>
+    </message>
+    <message>
+        <source>No fourth %1</source>
+        <translation>No hay una cuarta %1</translation>
+    </message>
+    <message>
+        <source>No fifth %1</source>
+        <translation>No hay una quinta %1</translation>
+    </message>
+    <message>
+        <source>No more %1</source>
+        <translation>No hay más %1</translation>
+    </message>
+    <message>
+        <source>Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and space to pick cells, Delete to strike a listed word, F2 for a new game.</source>
+        <translation>Escribe letras para formar una palabra, Retroceso para quitar una, Intro para anotarla, las flechas y Espacio para elegir casillas, Supr para tachar una palabra de la lista, F2 para una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Current word</source>
+        <translation>Palabra actual</translation>
+    </message>
+    <message>
+        <source>Formed words</source>
+        <translation>Palabras formadas</translation>
+    </message>
+    <message>
+        <source>Double-click a word, or press Delete on it, to remove it</source>
+        <translation>Haz doble clic en una palabra, o pulsa Supr sobre ella, para quitarla</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Se acabó el tiempo</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>Word: %1. Score %2. %3</source>
+        <translation>Palabra: %1. Puntuación %2. %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Puntuación %1</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>May follow</source>
+        <translation>Puede seguir</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Usada</translation>
     </message>
 </context>
 <context>

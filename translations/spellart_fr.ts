@@ -60,6 +60,41 @@
     </message>
 </context>
 <context>
+    <name>EndOfRoundRecords</name>
+    <message>
+        <source>Congrats!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>You&apos;ve scored in the Top Ten with a score of : %1  Enter your name to join the ranks of the best Dirududoziv.</source>
+        <translation>Vous entrez dans le Top 10 avec un score de : %1  Entrez votre nom pour rejoindre les rangs des meilleurs Dirududoziv.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Veuillez entrer votre nom</translation>
+    </message>
+    <message>
+        <source>Good Job %1, for you also hold the </source>
+        <translation>Bravo %1, car vous détenez aussi le </translation>
+    </message>
+    <message>
+        <source>longest word record for : %1</source>
+        <translation>record du mot le plus long avec : %1</translation>
+    </message>
+    <message>
+        <source>Good Going!</source>
+        <translation>Bien joué !</translation>
+    </message>
+    <message>
+        <source>You&apos;ve set a new longest word record with : %1</source>
+        <translation>Vous avez établi un nouveau record du mot le plus long avec : %1</translation>
+    </message>
+    <message>
+        <source>Enter Your Name</source>
+        <translation>Entrez votre nom</translation>
+    </message>
+</context>
+<context>
     <name>Game</name>
     <message>
         <source>&amp;Stop Round</source>
@@ -303,6 +338,175 @@
     <message>
         <source>More Info</source>
         <translation>En savoir plus</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Demo</source>
+        <translation>Démo</translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n minute</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n minute</numerusform>
+            <numerusform>Nouvelle partie, %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %n minutes</source>
+        <translation>
+            <numerusform>Nouvelle partie, %n minute</numerusform>
+            <numerusform>Nouvelle partie, %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. Word: %2</source>
+        <translation>%1. Mot : %2</translation>
+    </message>
+    <message>
+        <source>Not next to %1</source>
+        <translation>Pas à côté du %1</translation>
+    </message>
+    <message>
+        <source>Already used</source>
+        <translation>Déjà utilisée</translation>
+    </message>
+    <message>
+        <source>Too short</source>
+        <translation>Trop court</translation>
+    </message>
+    <message>
+        <source>Already in the list</source>
+        <translation>Déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>No round running</source>
+        <translation>Aucune manche en cours</translation>
+    </message>
+    <message>
+        <source>%1 entered, score %2</source>
+        <translation>%1 validé, score %2</translation>
+    </message>
+    <message>
+        <source>%1 removed, score %2</source>
+        <translation>%1 supprimé, score %2</translation>
+    </message>
+    <message>
+        <source>Time is up, score %1</source>
+        <translation>Temps écoulé, score %1</translation>
+    </message>
+    <message>
+        <source>Round stopped</source>
+        <translation>Manche arrêtée</translation>
+    </message>
+    <message>
+        <source>Word empty</source>
+        <translation>Mot vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>Il reste %1</translation>
+    </message>
+    <message>
+        <source>No %1 on the board</source>
+        <translation>Pas de %1 sur le plateau</translation>
+    </message>
+    <message>
+        <source>No %1 next to %2</source>
+        <translation>Pas de %1 à côté du %2</translation>
+    </message>
+    <message>
+        <source>No second %1</source>
+        <translation>Pas de deuxième %1</translation>
+    </message>
+    <message>
+        <source>No third %1</source>
+        <translation>Pas de troisième %1</translation>
+    </message>
+    <message>
+        <source>No fourth %1</source>
+        <translation>Pas de quatrième %1</translation>
+    </message>
+    <message>
+        <source>No fifth %1</source>
+        <translation>Pas de cinquième %1</translation>
+    </message>
+    <message>
+        <source>No more %1</source>
+        <translation>Plus de %1</translation>
+    </message>
+    <message>
+        <source>Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and space to pick cells, Delete to strike a listed word, F2 for a new game.</source>
+        <translation>Tapez des lettres pour écrire un mot, Retour arrière pour en retirer une, Entrée pour le valider, les flèches et Espace pour choisir des cases, Suppr pour rayer un mot de la liste, F2 pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Current word</source>
+        <translation>Mot en cours</translation>
+    </message>
+    <message>
+        <source>Formed words</source>
+        <translation>Mots formés</translation>
+    </message>
+    <message>
+        <source>Double-click a word, or press Delete on it, to remove it</source>
+        <translation>Double-cliquez sur un mot, ou appuyez sur Suppr dessus, pour le retirer</translation>
+    </message>
+    <message>
+        <source>Time is up</source>
+        <translation>Temps écoulé</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Word: %1. Score %2. %3</source>
+        <translation>Mot : %1. Score %2. %3</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>Score %1</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>May follow</source>
+        <translation>Peut suivre</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Utilisée</translation>
     </message>
 </context>
 <context>
