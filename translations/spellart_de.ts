@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Double-click a word, or press Delete on it, to remove it</source>
-        <translation>Doppelklicken Sie ein Wort oder drücken Sie darauf Entf, um es zu entfernen</translation>
+        <translation>Doppelklicken Sie auf ein Wort oder drücken Sie darauf Entf, um es zu entfernen</translation>
     </message>
     <message>
         <source>Time is up</source>
