@@ -409,9 +409,10 @@ private:
 
 void TestWindowLooks::initTestCase()
 {
-    m_language = std::make_unique<InLanguage>(InLanguage::fromEnvironment());
-    if (!InLanguage::fromEnvironment().isEmpty())
+    if (const QString language = InLanguage::fromEnvironment(); !language.isEmpty()) {
+        m_language = std::make_unique<InLanguage>(language);
         QVERIFY(m_language->ok());
+    }
     m_appFont = QApplication::font();
     m_appPalette = QApplication::palette();
     // The run with a set of fonts of its own names the one it must get.
