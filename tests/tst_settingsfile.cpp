@@ -3,6 +3,7 @@
 #include "faultyfolder.h"
 #include "filebytes.h"
 #include "records/settingsfile.h"
+#include "records/settingsformat.h"
 #include "testrecords.h"
 
 #include <QDir>
@@ -396,7 +397,7 @@ void TestSettingsFile::read()
 
     Records parsed = start;
     if (exists) {
-        SettingsFile::parse(parsed, bytes);
+        SettingsFormat::parse(parsed, bytes);
         QCOMPARE(parsed, expected);
     }
 }
@@ -423,12 +424,12 @@ void TestSettingsFile::gameMinutesLine()
 
     Records records = TestRecords::example();
     records.GameMinutes = minutes;
-    const QByteArray bytes = SettingsFile::serialize(records);
+    const QByteArray bytes = SettingsFormat::serialize(records);
     QVERIFY(isWellFormed(bytes));
     QCOMPARE(bytes.split('\n').at(2), line + '\r');
 
     Records back;
-    SettingsFile::parse(back, bytes);
+    SettingsFormat::parse(back, bytes);
     QCOMPARE(back.GameMinutes, minutes);
 }
 
@@ -438,17 +439,17 @@ void TestSettingsFile::lineBreakInTextStaysOneLine()
     records.RecordHolder = QStringLiteral("Ann\r\nLee");
     records.HighScores[0][Records::Name] = QStringLiteral("\nBob\r");
     records.HighScores[9][Records::Name] = QStringLiteral("last\r\n");
-    const QByteArray bytes = SettingsFile::serialize(records);
+    const QByteArray bytes = SettingsFormat::serialize(records);
     QVERIFY(isWellFormed(bytes));
 
     Records back;
-    SettingsFile::parse(back, bytes);
+    SettingsFormat::parse(back, bytes);
     Records expected = TestRecords::example();
     expected.RecordHolder = QStringLiteral("Ann  Lee");
     expected.HighScores[0][Records::Name] = QStringLiteral(" Bob ");
     expected.HighScores[9][Records::Name] = QStringLiteral("last  ");
     QCOMPARE(back, expected);
-    QCOMPARE(SettingsFile::serialize(back), bytes);
+    QCOMPARE(SettingsFormat::serialize(back), bytes);
 }
 
 // Whatever a file holds, what is read from it is written as a well-formed file
@@ -470,12 +471,12 @@ void TestSettingsFile::anyBytesReadIntoAFileThatRereadsTheSame()
     }
     for (const QByteArray &input : std::as_const(inputs)) {
         Records first = held();
-        SettingsFile::parse(first, input);
-        const QByteArray written = SettingsFile::serialize(first);
+        SettingsFormat::parse(first, input);
+        const QByteArray written = SettingsFormat::serialize(first);
         QVERIFY2(isWellFormed(written), input.toHex().constData());
         Records second;
-        SettingsFile::parse(second, written);
-        QCOMPARE(SettingsFile::serialize(second), written);
+        SettingsFormat::parse(second, written);
+        QCOMPARE(SettingsFormat::serialize(second), written);
     }
 }
 
@@ -610,7 +611,7 @@ void TestSettingsFile::writeReplacesOnlyARegularFile()
     QCOMPARE(written, reason.isEmpty());
     QCOMPARE(why, reason);
     if (written) {
-        QCOMPARE(fileBytes(target), SettingsFile::serialize(records));
+        QCOMPARE(fileBytes(target), SettingsFormat::serialize(records));
         QStringList after = before;
         if (!after.contains(QStringLiteral("target")))
             after << QStringLiteral("target");
@@ -659,8 +660,8 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
     first.RecordHolder = QString(200000, QLatin1Char('a'));
     Records second = TestRecords::example();
     second.RecordHolder = QString(200000, QLatin1Char('b'));
-    const QByteArray firstBytes = SettingsFile::serialize(first);
-    const QByteArray secondBytes = SettingsFile::serialize(second);
+    const QByteArray firstBytes = SettingsFormat::serialize(first);
+    const QByteArray secondBytes = SettingsFormat::serialize(second);
     QVERIFY(SettingsFile::write(first, path));
 
     const QStringList allowed {QStringLiteral(".spellart.ini.new"), SettingsFile::defaultPath()};
@@ -869,7 +870,7 @@ void TestSettingsFile::onlyOwnLinksFollowed()
             QCOMPARE(fileBytes(target), old);
     } else {
         QVERIFY2(written, qPrintable(why));
-        QCOMPARE(fileBytes(target), SettingsFile::serialize(TestRecords::example()));
+        QCOMPARE(fileBytes(target), SettingsFormat::serialize(TestRecords::example()));
     }
 }
 
@@ -994,7 +995,7 @@ void TestSettingsFile::saveTakesInAMergeOnce()
     expected.LongestWord = QStringLiteral("VWXYZ");
     expected.RecordHolder = QStringLiteral("Ann");
     QCOMPARE(records, expected);
-    QCOMPARE(fileBytes(path), SettingsFile::serialize(expected));
+    QCOMPARE(fileBytes(path), SettingsFormat::serialize(expected));
 }
 
 // Two copies of the game saving in a tight loop at the same moment, each
