@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -664,7 +665,7 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
     const QByteArray secondBytes = SettingsFormat::serialize(second);
     QVERIFY(SettingsFile::write(first, path));
 
-    const QStringList allowed {QStringLiteral(".spellart.ini.new"), SettingsFile::defaultPath()};
+    const QRegularExpression leftover(QStringLiteral("^\\.spellart\\.ini\\.new\\.[a-z0-9]{8}$"));
     for (int round = 0; round < 20; ++round) {
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -678,8 +679,9 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
         QCOMPARE(::waitpid(child, &status, 0), child);
 
         const QStringList left = entries(dir.path());
-        for (const QString &name : left)
-            QVERIFY2(allowed.contains(name), qPrintable(left.join(QLatin1Char(' '))));
+        QVERIFY2(left.contains(SettingsFile::defaultPath()), qPrintable(left.join(QLatin1Char(' '))));
+        QVERIFY2(left.size() == 1 || (left.size() == 2 && leftover.match(left.first()).hasMatch()),
+                 qPrintable(left.join(QLatin1Char(' '))));
         const QByteArray now = fileBytes(path);
         QVERIFY(now == firstBytes || now == secondBytes);
     }
@@ -968,25 +970,23 @@ void TestSettingsFile::saveMergesWhatAnotherCopyAdded()
 // after a failed one; a record of equal length stays this copy's.
 void TestSettingsFile::saveTakesInAMergeOnce()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(SettingsFile::defaultPath());
     Records other;
     other.HighScores = table(QStringList{"Bob| 70|01-02-2030"} + QStringList(9, "| 0|"));
     other.LongestWord = QStringLiteral("ABCDE");
     other.RecordHolder = QStringLiteral("Bob");
-    QVERIFY(SettingsFile::write(other, path));
 
     Records seen;
     Records records;
     records.HighScores = table(QStringList{"Ann| 50|01-02-2030"} + QStringList(9, "| 0|"));
     records.LongestWord = QStringLiteral("VWXYZ");
     records.RecordHolder = QStringLiteral("Ann");
-    // A folder where the new file goes makes the first save fail after the merge.
-    const QString leftover = dir.filePath(QStringLiteral(".spellart.ini.new"));
-    QVERIFY(QDir().mkpath(leftover + QStringLiteral("/in")));
+    // A full disk makes the first save fail after the merge.
+    FaultyFolder full(Fault::Full, SettingsFormat::serialize(other));
+    if (!full.isReady())
+        QSKIP("no folder could be made full here");
+    const QString path = full.filePath();
     QVERIFY(!SettingsFile::save(records, seen, path));
-    QVERIFY(QDir(leftover).removeRecursively());
+    QVERIFY(full.setFault(false));
     QVERIFY(SettingsFile::save(records, seen, path));
     QVERIFY(SettingsFile::save(records, seen, path));
 
