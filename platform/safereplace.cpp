@@ -13,7 +13,9 @@
 // out is looked at: when it is not the file that was read (another copy
 // saved meanwhile, with the folder's lock held elsewhere), it is swapped back
 // at once and handed to the caller to take in before the next try. So a file
-// is only ever replaced by one made from it, and no copy's entries are lost.
+// is only ever replaced by one made from it, and no copy's entries are lost;
+// the one moment out of turn is the few microseconds in which the new file
+// stands in place before it is swapped back.
 // Where no file stands yet, RENAME_NOREPLACE does the same. On a file system
 // without either, device, inode, size and times are checked just before a
 // plain rename, which leaves a window of a few microseconds.
@@ -31,7 +33,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
+#include <stdio.h> // renameat2
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -427,14 +429,16 @@ SafeReplace::Outcome SafeReplace::swapIn(int fd, const QByteArray &temporary)
         if (::renameat2(m_folder, temp, m_folder, name, RENAME_EXCHANGE) != 0) {
             // Ours stays in place; what came out is still taken in next.
             m_expected = identityOf(ours);
-            m_pending.push_back(out);
+            if (out.identity.regular)
+                m_pending.push_back(out);
             return Outcome::Changed;
         }
         struct stat back {};
         if (::fstatat(m_folder, temp, &back, AT_SYMLINK_NOFOLLOW) == 0 && !sameFile(back, ours)) {
             // Ours was replaced in the moment it stood there: what replaced it
             // is taken in too.
-            m_pending.push_back(openName(temporary));
+            if (const Open replacing = openName(temporary); replacing.identity.regular)
+                m_pending.push_back(replacing);
         }
         ::unlinkat(m_folder, temp, 0);
         if (out.fd >= 0) {
@@ -442,8 +446,9 @@ SafeReplace::Outcome SafeReplace::swapIn(int fd, const QByteArray &temporary)
             if (::fstat(out.fd, &now) == 0)
                 out.identity = identityOf(now);
         }
-        m_pending.insert(m_pending.begin(), out);
         m_expected = out.identity;
+        if (out.identity.regular)
+            m_pending.insert(m_pending.begin(), out);
         return Outcome::Changed;
     } else if (errno == ENOENT) { // the file went away meanwhile
         ::unlinkat(m_folder, temp, 0);

@@ -121,8 +121,11 @@ bool SettingsFile::save(Records &records, Records &seen, const QString &path, QS
     SafeReplace file(path);
     if (file.placeFailure())
         return failedWith(reason, file.placeFailure());
-    // Not had within the wait, the lock is done without: see LockWait.
+    // Not had within the wait (held elsewhere, or no locks on this file
+    // system), the lock is done without and nothing is told: the replace
+    // itself takes in what another copy saved meanwhile.
     file.lock(LockWait);
+    // A leftover is never read: one that stays harms nothing.
     file.removeLeftovers();
     bool present = file.open();
     for (int attempt = 0; attempt < Attempts; ++attempt) {
