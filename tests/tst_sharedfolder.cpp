@@ -136,6 +136,8 @@ void TestSharedFolder::anotherUsersTemporaryNameStopsNoSave()
     QFETCH(bool, asRoot);
     if (::geteuid() != 0)
         QSKIP("only root can act as the two users of a shared folder");
+    if (!runAs(Player, [](QString &) { return true; }).ok)
+        QSKIP("this root may not act as another user (no CAP_SETUID)");
 
     QTemporaryDir base;
     QVERIFY(base.isValid());
@@ -148,7 +150,8 @@ void TestSharedFolder::anotherUsersTemporaryNameStopsNoSave()
     const QString path = shared + QStringLiteral("/spellart.ini");
     const Records before = TestRecords::example();
     QVERIFY(SettingsFile::write(before, path));
-    QVERIFY(giveTo(path, player));
+    if (!giveTo(path, player))
+        QSKIP("this root may not give a file to another user (no CAP_CHOWN)");
 
     // The other user's own file, which a link would have the save replace.
     const QString victim = shared + QStringLiteral("/victim");
