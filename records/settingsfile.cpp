@@ -105,7 +105,7 @@ bool SettingsFile::write(const Records &records, const QString &path, QString *r
         case SafeReplace::Outcome::Failed:
             return failedWith(reason, file.failure());
         case SafeReplace::Outcome::Changed:
-            break; // replaced whole all the same: what came in is not read
+            break; // another file came in meanwhile: it is replaced whole all the same
         }
     }
     return failed(reason, keptChangingText());
