@@ -1,5 +1,7 @@
 // The safe replace of a file: the folder's lock as it is had or not, and a
-// replace that finds another file in place of the one it read.
+// replace that finds another file in place of the one it read, before or at
+// the very swap.
+#include "beforeswap.h"
 #include "filebytes.h"
 #include "platform/safereplace.h"
 
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -40,6 +43,8 @@ private slots:
     void lockHeldElsewhereIsReported();
     void replaceOverAnotherFileHandsItBack_data();
     void replaceOverAnotherFileHandsItBack();
+    void fileSavedJustBeforeTheSwapIsHandedBack_data();
+    void fileSavedJustBeforeTheSwapIsHandedBack();
     void onlyARegularFileIsReplaced();
 };
 
@@ -99,6 +104,45 @@ void TestSafeReplace::replaceOverAnotherFileHandsItBack()
     QVERIFY(ours.takeNext());
     QCOMPARE(readAll(ours), QByteArray("their version"));
     QVERIFY(!ours.takeNext());
+
+    QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
+    QCOMPARE(fileBytes(path), QByteArray("both versions"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("over a file") << true;
+    QTest::newRow("where no file was") << false;
+}
+
+// The other save lands after every check and before the swap: what it put in
+// place stays, and comes back to be taken in.
+void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack()
+{
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    if (fileThere)
+        QVERIFY(writeFileBytes(path, "first version"));
+
+    SafeReplace ours(path);
+    QCOMPARE(ours.open(), fileThere);
+    bool landed = false;
+    beforeSwap = [&] {
+        const QString theirs = dir.filePath(QStringLiteral("theirs"));
+        landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
+                                                                         QFile::encodeName(path).constData()) == 0;
+    };
+    QCOMPARE(ours.replace("our version"), SafeReplace::Outcome::Changed);
+    QVERIFY(landed);
+    QCOMPARE(fileBytes(path), QByteArray("their version"));
+    QVERIFY(ours.takeNext());
+    QCOMPARE(readAll(ours), QByteArray("their version"));
+    QVERIFY(!ours.takeNext());
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
 
     QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
     QCOMPARE(fileBytes(path), QByteArray("both versions"));

@@ -2,6 +2,7 @@
 // the game: nothing another user puts there stops a save, no entry is lost
 // when the folder's lock is held elsewhere, and an interrupted save's
 // leftovers go away.
+#include "beforeswap.h"
 #include "filebytes.h"
 #include "records/settingsfile.h"
 #include "testrecords.h"
@@ -113,6 +114,7 @@ private slots:
     void anotherUsersTemporaryNameStopsNoSave_data();
     void anotherUsersTemporaryNameStopsNoSave();
     void lockHeldElsewhereLosesNoEntry();
+    void anotherCopySavingAtTheSwapIsMergedToo();
     void leftoversOfAnInterruptedSave_data();
     void leftoversOfAnInterruptedSave();
 };
@@ -254,6 +256,50 @@ void TestSharedFolder::lockHeldElsewhereLosesNoEntry()
         QCOMPARE(count(after, before.HighScores[1]), 1);
         QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
     }
+}
+
+// The other copy's save lands between this one's merge and its swap: this
+// save takes that file in too, and the rows it moved are followed.
+void TestSharedFolder::anotherCopySavingAtTheSwapIsMergedToo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const Records before = TestRecords::example(); // Ann 88, Bob 34
+    QVERIFY(SettingsFile::write(before, path));
+
+    const TestRecords::Rank theirs = TestRecords::rank(QStringLiteral("Cy"), 90, QStringLiteral("12-20-2026"));
+    const TestRecords::Rank ours = TestRecords::rank(QStringLiteral("Dee"), 50, QStringLiteral("12-21-2026"));
+    beforeSwap = [&] {
+        Records other = before;
+        enter(other, theirs);
+        other.LongestWord = QStringLiteral("PLAYGROUNDS");
+        other.RecordHolder = QStringLiteral("Cy");
+        QVERIFY(SettingsFile::write(other, path));
+    };
+    Records records = before;
+    enter(records, ours); // row 1
+    Records seen = before;
+    RecordsMerge::Moves moves;
+    QString reason;
+    QVERIFY2(SettingsFile::save(records, seen, path, &reason, &moves), qPrintable(reason));
+    QVERIFY(!beforeSwap);
+
+    Records expected = before;
+    enter(expected, theirs);
+    enter(expected, ours);
+    expected.LongestWord = QStringLiteral("PLAYGROUNDS");
+    expected.RecordHolder = QStringLiteral("Cy");
+    QCOMPARE(records, expected);
+    QCOMPARE(seen, expected);
+    Records after;
+    SettingsFile::read(after, path);
+    QCOMPARE(after, expected);
+    // Ann, Dee and Bob each went one row down, below Cy.
+    QCOMPARE(moves[0], 1);
+    QCOMPARE(moves[1], 2);
+    QCOMPARE(moves[2], 3);
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
 }
 
 void TestSharedFolder::leftoversOfAnInterruptedSave_data()
