@@ -341,6 +341,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The symbolic link %1 belongs to another user and is not followed</source>
+        <translation>Die symbolische Verknüpfung %1 gehört einem anderen Benutzer und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Other copies of the game kept changing the file</source>
+        <translation>Andere Kopien des Spiels haben die Datei immer wieder geändert</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Demo</source>

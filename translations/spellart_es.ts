@@ -341,6 +341,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The symbolic link %1 belongs to another user and is not followed</source>
+        <translation>El enlace simbólico %1 pertenece a otro usuario y no se sigue</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Other copies of the game kept changing the file</source>
+        <translation>Otras copias del juego no dejaban de cambiar el archivo</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Demo</source>

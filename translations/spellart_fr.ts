@@ -341,6 +341,21 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The symbolic link %1 belongs to another user and is not followed</source>
+        <translation>Le lien symbolique %1 appartient à un autre utilisateur et n’est pas suivi</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Other copies of the game kept changing the file</source>
+        <translation>D’autres exemplaires du jeu n’ont cessé de modifier le fichier</translation>
+    </message>
+</context>
+<context>
     <name>Speaker</name>
     <message>
         <source>Demo</source>
