@@ -9,6 +9,7 @@
 #include "core/keyinterpreter.h"
 #include "core/mainlayout.h"
 #include "core/speaker.h"
+#include "core/spokenlabel.h"
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
 #include "resources/artwork/artwork.h"
@@ -49,12 +50,6 @@ void setName(QWidget *w, const QString &name)
 {
     if (w->accessibleName() != name)
         w->setAccessibleName(name);
-}
-
-void setDescription(QWidget *w, const QString &description)
-{
-    if (w->accessibleDescription() != description)
-        w->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -191,6 +186,9 @@ void MainWindow::buildControls()
         cell->setFocusPolicy(Qt::TabFocus);
         cell->setAutoDefault(false);
         cell->installEventFilter(this);
+        // What the cell may take next changes with every letter: worked out
+        // when a screen reader reads it, not sent to twenty cells on each key.
+        cell->setDescriber([this, i] { return m_speaker->cellDescription(i); });
         connect(cell, &QPushButton::clicked, this, [this, i] { m_game.cmd_Letter_Click(i); });
         m_cells[i] = cell;
     }
@@ -252,22 +250,25 @@ void MainWindow::buildControls()
     m_scoreHeader->setFont(bold);
     m_scoreHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_score = new QLabel(QStringLiteral("0"), m_client);
+    m_score = new SpokenLabel(m_client);
+    m_score->setText(QStringLiteral("0"));
     m_score->setObjectName(QStringLiteral("lbl_Score"));
+    m_score->setSpokenName([this] { return m_speaker->scoreName(); });
     m_score->setGeometry(MainLayout::lbl_Score);
     m_score->setFont(bold);
     m_score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_score->setTextFormat(Qt::PlainText);
     // On the teal a theme's text colour may be too dark or too dim; white
     // reads best there (black would give 4.4:1 only).
-    for (QLabel *label : {m_scoreHeader, m_score}) {
+    for (QLabel *label : {m_scoreHeader, static_cast<QLabel *>(m_score)}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, rgb(0xFFFFFF));
         label->setPalette(p);
     }
 
-    m_timerBar = new QLabel(m_client);
+    m_timerBar = new SpokenLabel(m_client);
     m_timerBar->setObjectName(QStringLiteral("lbl_timer"));
+    m_timerBar->setSpokenName([this] { return m_speaker->timeLeftText(); });
 
     // Only paint: a widget, so that screen readers pass it by.
     m_hider = new QWidget(m_client);
@@ -295,7 +296,6 @@ void MainWindow::render()
         if (button->text() != cell.Caption)
             button->setText(cell.Caption);
         setName(button, m_speaker->cellName(i));
-        setDescription(button, m_speaker->cellDescription(i));
         button->setEnabled(cell.Enabled);
         const Qt::CursorShape shape = cell.letterCursor ? m_letterCursor.shape() : Qt::ArrowCursor;
         if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
@@ -311,7 +311,6 @@ void MainWindow::render()
 
     if (m_score->text() != m_game.lbl_Score)
         m_score->setText(m_game.lbl_Score);
-    setName(m_score, m_speaker->scoreName());
 
     const Game::TimerBar &bar = m_game.lbl_timer;
     const int top = MainLayout::px(bar.Top);
@@ -322,8 +321,6 @@ void MainWindow::render()
         m_timerBar->setGeometry(barGeometry);
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
-    // Not focusable: its name may follow the clock.
-    setName(m_timerBar, m_speaker->timeLeftText());
     m_hider->raise();
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);

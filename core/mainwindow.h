@@ -13,6 +13,7 @@ class EnterWordButton;
 class Game;
 class KeyboardPlayer;
 class Speaker;
+class SpokenLabel;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -56,8 +57,8 @@ private:
     QListWidget *m_words = nullptr;
     QStringList m_shownWords; // the rows of m_words
     QLabel *m_scoreHeader = nullptr;
-    QLabel *m_score = nullptr;
-    QLabel *m_timerBar = nullptr;
+    SpokenLabel *m_score = nullptr;
+    SpokenLabel *m_timerBar = nullptr;
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     Announcer *m_announcer = nullptr;
