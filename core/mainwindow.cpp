@@ -14,6 +14,8 @@
 #include "platform/commandbutton.h"
 #include "resources/artwork/artwork.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
@@ -52,6 +54,31 @@ void setName(QWidget *w, const QString &name)
         w->setAccessibleName(name);
 }
 
+// The main window to a screen reader: its description is asked for when
+// read, so that the key help can be left out of a return to it.
+class MainWindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit MainWindowAccessible(MainWindow *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const MainWindow *>(widget())->spokenDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<MainWindow *>(object))
+        return new MainWindowAccessible(window);
+    return nullptr;
+}
+
 } // namespace
 
 MainWindow::MainWindow(Game &game, QWidget *parent)
@@ -61,9 +88,13 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     , m_speaker(new Speaker(game, *m_player, this))
     , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(mainWindowFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
-    setAccessibleDescription(Speaker::keysText());
     // The program's icon, set on the application, serves every window; a
     // second copy would draw every size again.
     if (QGuiApplication::windowIcon().isNull())
@@ -428,9 +459,27 @@ bool MainWindow::boardKey(QKeyEvent *event, QObject *watched)
     return true;
 }
 
+QString MainWindow::spokenDescription() const
+{
+    return m_keysQuiet ? QString() : Speaker::keysText();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // A return is read as the focus and the word's status; the keys
+        // were heard the first time.
+        m_keysQuiet = m_beenActive;
+        m_beenActive = true;
+    }
+    return QMainWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
+        // A where-am-I from here on tells the keys again.
+        m_keysQuiet = false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_words) {
             // The row with the focus frame, selected or not, as a double-click would.

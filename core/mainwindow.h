@@ -32,6 +32,11 @@ public:
     // Shows the game's state; also runs by itself after every change.
     void render();
 
+    // The window's own description, read by a screen reader with the window:
+    // the keys, the first time the window is read and on a where-am-I, not
+    // on every return from a dialog.
+    QString spokenDescription() const;
+
     static QIcon programIcon();
     // The letter cursor drawn for a screen of this device pixel ratio.
     static QCursor letterCursor(qreal devicePixelRatio);
@@ -39,6 +44,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void buildMenus();
@@ -65,4 +71,6 @@ private:
     KeyboardPlayer *m_player = nullptr;
     Speaker *m_speaker = nullptr;
     QCursor m_letterCursor;
+    bool m_beenActive = false;
+    bool m_keysQuiet = false; // back from a dialog, until the next key
 };

@@ -72,6 +72,7 @@ private slots:
     void clockStepChangesOnlyTheTime_data();
     void clockStepChangesOnlyTheTime();
     void newWordDoesNotMoveTheListFocus();
+    void keyHelpNotOnEveryReturn();
     void fewEventsPerKey_data();
     void fewEventsPerKey();
 
@@ -571,6 +572,25 @@ void TestScreenReader::newWordDoesNotMoveTheListFocus()
     QTRY_COMPARE(list->count(), 1);
     QCOMPARE(list->item(0), kept);
     QVERIFY(list->selectedItems().isEmpty());
+}
+
+// The window's description holds the keys: heard with the window the first
+// time and on a where-am-I after a key, but not on each return from a dialog.
+void TestScreenReader::keyHelpNotOnEveryReturn()
+{
+    const QString keys = QStringLiteral("Type letters to spell a word, Backspace to take one back, Enter to enter "
+                                        "it, arrows and space to pick cells, Delete to strike a listed word, F2 for "
+                                        "a new game.");
+    QCOMPARE(description(window.get()), keys);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(description(window.get()), QString());
+    press(Qt::Key_Left);
+    QCOMPARE(description(window.get()), keys);
 }
 
 void TestScreenReader::fewEventsPerKey_data()
