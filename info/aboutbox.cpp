@@ -124,6 +124,9 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     setTabOrder(cmd_MoreInfo, cmd_close);
     setTabOrder(cmd_close, lbl_physmem);
     setTabOrder(lbl_physmem, lbl_systemfree);
+    // Buttons that are not auto-default are passed by when a dialog picks its
+    // first focus; without this nothing has the focus and the first Tab is silent.
+    cmd_MoreInfo->setFocus(Qt::OtherFocusReason);
     describeFigures();
 }
 

@@ -235,6 +235,10 @@ void TestInfoWindows::aboutBoxFiguresByKeys()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     about.activateWindow();
+    // The first control has the focus from the start, so the first Tab is heard.
+    QTRY_VERIFY(about.isActiveWindow());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmd_MoreInfo"));
     about.findChild<QPushButton *>(QStringLiteral("cmd_close"))->setFocus(Qt::TabFocusReason);
     QStringList heard;
     for (int i = 0; i < 2; ++i) {

@@ -648,6 +648,11 @@ void TestRecordsWindows::gameOptionsGeometry()
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QString text = widget->property(qobject_cast<QAbstractButton *>(widget) ? "text" : "title").toString();
     QCOMPARE(text, caption);
+    // A screen reader or a magnifier finds it where it takes clicks.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->rect(), onScreen);
 }
 
 void TestRecordsWindows::gameOptionsLoadFromSettings_data()
