@@ -60,7 +60,11 @@ QAccessibleInterface *notificationFactory(const QString &, QObject *object)
 }
 
 constexpr qint64 WindowSettles = 1500;
-constexpr qint64 WindowReturns = 1000;
+// Back after a dialog, the screen reader reads the window and its focus;
+// a notification that comes before it has would be cut off by that reading.
+// What waits is said once the focus has been read, or after this long.
+constexpr qint64 WindowReturns = 3000;
+constexpr qint64 AfterFocusRead = 400;
 // A note read this long ago is done with: the screen reader has asked for
 // everything it wanted of it.
 constexpr qint64 NoteKept = 3000;
@@ -113,8 +117,17 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
         // Shown, or back after a dialog: the screen reader reads the window
         // and its focus first.
         m_readyAt = std::max(m_readyAt, m_clock() + (event->type() == QEvent::Show ? WindowSettles : WindowReturns));
+        m_awaitingRead = true;
     }
     return false;
+}
+
+void Announcer::focusRead()
+{
+    if (!m_awaitingRead)
+        return;
+    m_awaitingRead = false;
+    m_readyAt = std::min(m_readyAt, m_clock() + AfterFocusRead);
 }
 
 void Announcer::announce(const QString &text, Speaker::Kind kind)

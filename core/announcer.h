@@ -27,14 +27,20 @@ public:
 
     void announce(const QString &text, Speaker::Kind kind = Speaker::Kind::Event);
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // A screen reader has just read the focused control: after a return to
+    // the window, it has read the window, and what waits may be said.
+    void focusRead();
     // Whether texts still wait to be shown.
     bool pending() const { return !m_queue.isEmpty(); }
+
+    // Shows what is due; runs by itself in short steps while texts wait, and
+    // at once for one whose clock was moved on.
+    void showDue();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showDue();
     void present(const QString &text, bool urgent);
 
     SpeechQueue m_queue;
@@ -44,5 +50,6 @@ private:
     // The window's first showing: a screen reader first reads the window and
     // its focus, and a notification shown meanwhile would be lost.
     qint64 m_readyAt = -1;
+    bool m_awaitingRead = false;
     QList<QPointer<class AnnouncementNote>> m_notes; // the oldest first
 };

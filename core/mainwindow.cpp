@@ -219,7 +219,10 @@ void MainWindow::buildControls()
         cell->installEventFilter(this);
         // What the cell may take next changes with every letter: worked out
         // when a screen reader reads it, not sent to twenty cells on each key.
-        cell->setDescriber([this, i] { return m_speaker->cellDescription(i); });
+        cell->setDescriber([this, i] {
+            m_announcer->focusRead();
+            return m_speaker->cellDescription(i);
+        });
         connect(cell, &QPushButton::clicked, this, [this, i] { m_game.cmd_Letter_Click(i); });
         m_cells[i] = cell;
     }
@@ -241,7 +244,12 @@ void MainWindow::buildControls()
     m_word->setFocusPolicy(Qt::ClickFocus);
 
     m_enter = new EnterWordButton(m_game, QStringLiteral("Enter Word"), m_client);
-    m_enter->setStatus([this] { return m_speaker->statusText(); });
+    // Read with the focus, so also the sign that a screen reader has read the
+    // window on its return.
+    m_enter->setStatus([this] {
+        m_announcer->focusRead();
+        return m_speaker->statusText();
+    });
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
     m_enter->setGeometry(MainLayout::cmd_enter);
     m_enter->setAutoDefault(false);

@@ -73,6 +73,7 @@ private slots:
     void clockStepChangesOnlyTheTime();
     void newWordDoesNotMoveTheListFocus();
     void keyHelpNotOnEveryReturn();
+    void newGameWaitsForTheReturnToBeRead();
     void fewEventsPerKey_data();
     void fewEventsPerKey();
 
@@ -591,6 +592,32 @@ void TestScreenReader::keyHelpNotOnEveryReturn()
     QCOMPARE(description(window.get()), QString());
     press(Qt::Key_Left);
     QCOMPARE(description(window.get()), keys);
+}
+
+// Back from a dialog, the screen reader first reads the window and its focus;
+// "New game" shown before that would be cut off by it, so it waits until the
+// focus has been read, and is then said.
+void TestScreenReader::newGameWaitsForTheReturnToBeRead()
+{
+    startRound();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    auto *announcer = child<Announcer>("announcer");
+    pause += 2000;
+    announcer->showDue();
+    QVERIFY(listener->said.isEmpty());
+    auto *enter = child<QPushButton>("cmd_enter");
+    QVERIFY(enter->hasFocus());
+    QVERIFY(!description(enter).isEmpty()); // as a screen reader reads the focus
+    pause += 500;
+    announcer->showDue();
+    QCOMPARE(listener->said, QStringList{"New game, 3 minutes"});
 }
 
 void TestScreenReader::fewEventsPerKey_data()
