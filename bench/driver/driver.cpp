@@ -23,6 +23,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QAccessible>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -68,6 +73,37 @@ void settle()
     return cpuMs() - t0;
 }
 
+// Accessibility events: what a screen reader would be sent, counted where the
+// program hands them to the accessibility layer. Qt raises them only while a
+// screen reader is said to listen, which the counter says from the start.
+namespace a11y {
+
+int sent = 0;
+
+void count(QAccessibleEvent *)
+{
+    ++sent;
+}
+
+void listen()
+{
+    QAccessible::installUpdateHandler(count);
+    if (QPlatformAccessibility *p = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        p->setActive(true);
+}
+
+// The events one key sends, with what it sets going: the announcement that
+// follows it is due within this time.
+int keyEvents(QWidget *target, Qt::Key key)
+{
+    const int before = sent;
+    QTest::keyClick(target, key);
+    QTest::qWait(900);
+    return sent - before;
+}
+
+} // namespace a11y
+
 // What the player needs of a window: its letter buttons, a way to enter the
 // word formed and the number of words in the list.
 struct WordWindow
@@ -97,9 +133,12 @@ public:
         m_samples = qEnvironmentVariableIntValue("SPELLART_BENCH_SAMPLES");
         if (m_samples <= 0)
             m_samples = 15;
+        m_a11y = qEnvironmentVariableIsSet("SPELLART_BENCH_A11Y");
+        if (m_a11y)
+            a11y::listen();
         then([] { return topLevel("Minimal") || topLevel("Spellart"); }, [this] {
             if (topLevel("Minimal"))
-                play(minimalWindow());
+                m_a11y ? countMinimal() : play(minimalWindow());
             else
                 scriptSpellart();
         });
@@ -164,7 +203,71 @@ private:
                 QTest::mouseClick(child<QRadioButton>(options, name), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(options, "cmd_StartNewGame"), Qt::LeftButton);
         });
+        if (m_a11y) {
+            countSpellart();
+            return;
+        }
         then([] { return !QApplication::activeModalWidget(); }, [this] { play(spellartWindow()); });
+    }
+
+    // The accessibility events per typed letter and per Return, and in High
+    // Scores per Down; one line each, "a11y WHAT MEDIAN MAX".
+    void reportEvents(const char *what, QList<double> counts)
+    {
+        QFile report(qEnvironmentVariable("SPELLART_BENCH_REPORT"));
+        if (!report.open(QIODevice::Append | QIODevice::Text))
+            std::_Exit(2);
+        const double most = counts.isEmpty() ? 0 : *std::max_element(counts.begin(), counts.end());
+        report.write(QStringLiteral("a11y %1 %2 %3\n").arg(QLatin1String(what)).arg(median(counts)).arg(most).toUtf8());
+    }
+
+    // Words typed as a player does, with the keyboard, from Enter Word.
+    void typeWords(QWidget *main, const std::function<QWidget *()> &target)
+    {
+        QList<double> letters, returns;
+        const QList<QPushButton *> cells = main->findChildren<QPushButton *>();
+        QStringList captions;
+        for (QPushButton *cell : cells)
+            if (cell->text().size() == 1)
+                captions << cell->text();
+        for (int s = 0; s < std::min(m_samples, 8); ++s) {
+            for (int i = 0; i < 4; ++i) {
+                const QChar c = captions.at((s * 7 + i * 3) % captions.size()).at(0);
+                letters << a11y::keyEvents(target(), Qt::Key(c.toUpper().unicode()));
+            }
+            returns << a11y::keyEvents(target(), Qt::Key_Return);
+        }
+        reportEvents("letter", letters);
+        reportEvents("return", returns);
+    }
+
+    void countSpellart()
+    {
+        then([] { return !QApplication::activeModalWidget(); }, [this] {
+            QTest::qWait(2000); // the new game is told first
+            typeWords(topLevel("Spellart"), [] { return QApplication::focusWidget(); });
+            QTimer::singleShot(0, [] { child<QAction>(topLevel("Spellart"), "mnu_HighScores")->trigger(); });
+        });
+        then([] { return modal("High Scores"); }, [this] {
+            QWidget *scores = modal("High Scores");
+            QTest::qWait(1500);
+            QList<double> downs;
+            for (int i = 0; i < 9; ++i)
+                downs << a11y::keyEvents(QApplication::focusWidget(), Qt::Key_Down);
+            reportEvents("down", downs);
+            std::_Exit(0);
+            Q_UNUSED(scores);
+        });
+    }
+
+    void countMinimal()
+    {
+        QWidget *main = topLevel("Minimal");
+        auto *edit = main->findChild<QLineEdit *>();
+        edit->setFocus();
+        QTest::qWait(500);
+        typeWords(main, [edit] { return edit; });
+        std::_Exit(0);
     }
 
     static WordWindow spellartWindow()
@@ -253,6 +356,7 @@ private:
 
     QList<int> m_sizes;
     int m_samples = 15;
+    bool m_a11y = false;
     QList<Step> m_steps;
     qsizetype m_next = 0;
     bool m_busy = false;
