@@ -136,7 +136,9 @@ void AboutBox::describeFigures()
     const QString load = lbl_resourcesavailable->text() + QLatin1Char(' ') + lbl_systemfree->text().trimmed();
     lbl_physmem->setAccessibleName(memory);
     lbl_systemfree->setAccessibleName(load);
-    setAccessibleDescription(frame_sysinfo->title() + QStringLiteral(": ") + memory + QStringLiteral(", ") + load);
+    // The box itself has no description: a screen reader opening it reads
+    // its title and the credits, and a description would take their place
+    // (read twice, by some) while the figures are heard anyway, on Tab.
 }
 
 void AboutBox::keyPressEvent(QKeyEvent *event)

@@ -245,7 +245,13 @@ private:
     {
         then([] { return !QApplication::activeModalWidget(); }, [this] {
             QTest::qWait(2000); // the new game is told first
-            typeWords(topLevel("Spellart"), [] { return QApplication::focusWidget(); });
+            // Without a window manager no window may be active: the keys go
+            // where the focus would be.
+            QWidget *main = topLevel("Spellart");
+            typeWords(main, [main] {
+                QWidget *focus = QApplication::focusWidget();
+                return focus ? focus : child<QWidget>(main, "cmd_enter");
+            });
             QTimer::singleShot(0, [] { child<QAction>(topLevel("Spellart"), "mnu_HighScores")->trigger(); });
         });
         then([] { return modal("High Scores"); }, [this] {
@@ -253,10 +259,9 @@ private:
             QTest::qWait(1500);
             QList<double> downs;
             for (int i = 0; i < 9; ++i)
-                downs << a11y::keyEvents(QApplication::focusWidget(), Qt::Key_Down);
+                downs << a11y::keyEvents(child<QWidget>(scores, "lst_rank"), Qt::Key_Down);
             reportEvents("down", downs);
             std::_Exit(0);
-            Q_UNUSED(scores);
         });
     }
 
