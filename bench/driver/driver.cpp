@@ -195,6 +195,11 @@ private:
             auto *box = qobject_cast<QMessageBox *>(modal("Welcome!"));
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
+        if (m_a11y) {
+            // The round the welcome starts, with the options a player starts with.
+            countSpellart();
+            return;
+        }
         then([] { return !QApplication::activeModalWidget(); },
              [] { child<QAction>(topLevel("Spellart"), "mnu_options")->trigger(); });
         then([] { return modal("Game Options"); }, [] {
@@ -203,10 +208,6 @@ private:
                 QTest::mouseClick(child<QRadioButton>(options, name), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(options, "cmd_StartNewGame"), Qt::LeftButton);
         });
-        if (m_a11y) {
-            countSpellart();
-            return;
-        }
         then([] { return !QApplication::activeModalWidget(); }, [this] { play(spellartWindow()); });
     }
 
@@ -221,7 +222,9 @@ private:
         report.write(QStringLiteral("a11y %1 %2 %3\n").arg(QLatin1String(what)).arg(median(counts)).arg(most).toUtf8());
     }
 
-    // Words typed as a player does, with the keyboard, from Enter Word.
+    // Words typed as a player does, with the keyboard: four letters along a
+    // row of the board (five letters a row, in reading order), which the
+    // link and letter rules a round starts with allow, each row both ways.
     void typeWords(QWidget *main, const std::function<QWidget *()> &target)
     {
         QList<double> letters, returns;
@@ -230,9 +233,13 @@ private:
         for (QPushButton *cell : cells)
             if (cell->text().size() == 1)
                 captions << cell->text();
-        for (int s = 0; s < std::min(m_samples, 8); ++s) {
+        if (captions.size() < 20)
+            std::_Exit(4);
+        for (int s = 0; s < 8; ++s) {
+            const int row = s / 2;
             for (int i = 0; i < 4; ++i) {
-                const QChar c = captions.at((s * 7 + i * 3) % captions.size()).at(0);
+                const int column = s % 2 ? 4 - i : i;
+                const QChar c = captions.at(row * 5 + column).at(0);
                 letters << a11y::keyEvents(target(), Qt::Key(c.toUpper().unicode()));
             }
             returns << a11y::keyEvents(target(), Qt::Key_Return);
