@@ -164,6 +164,14 @@ QCursor MainWindow::letterCursor(qreal devicePixelRatio)
     return QCursor(pixmap, Artwork::TipX * hotSpotScale, Artwork::TipY * hotSpotScale);
 }
 
+// A window opened from a menu opens once the menu has closed and the focus
+// is back in this window: opened at once, the focus coming back after it made
+// a screen reader read this window between the new one's title and its focus.
+void MainWindow::afterMenu(std::function<void()> open)
+{
+    QTimer::singleShot(0, this, std::move(open));
+}
+
 void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -175,7 +183,7 @@ void MainWindow::buildMenus()
     connect(newGame, &QAction::triggered, this, [this] { m_game.mnu_NewGame_Click(); });
     QAction *highScores = file->addAction(QStringLiteral("&High Scores"));
     highScores->setObjectName(QStringLiteral("mnu_HighScores"));
-    connect(highScores, &QAction::triggered, this, [this] { m_game.mnu_HighScores_Click(); });
+    connect(highScores, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_HighScores_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("tab"));
     QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnu_exit"));
@@ -188,16 +196,16 @@ void MainWindow::buildMenus()
     connect(m_stopRound, &QAction::triggered, this, [this] { m_game.mnu_StopRound_Click(); });
     QAction *options = game->addAction(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnu_options"));
-    connect(options, &QAction::triggered, this, [this] { m_game.mnu_options_Click(); });
+    connect(options, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_options_Click(); }); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnu_help"));
     QAction *howTo = help->addAction(QStringLiteral("&How to Play"));
     howTo->setObjectName(QStringLiteral("mnu_HowTo"));
-    connect(howTo, &QAction::triggered, this, [this] { m_game.mnu_HowTo_Click(); });
+    connect(howTo, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_HowTo_Click(); }); });
     QAction *about = help->addAction(QStringLiteral("&About Spellart..."));
     about->setObjectName(QStringLiteral("mnu_AboutAuthor"));
-    connect(about, &QAction::triggered, this, [this] { m_game.mnu_AboutAuthor_Click(); });
+    connect(about, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_AboutAuthor_Click(); }); });
 }
 
 void MainWindow::buildControls()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class Announcer;
 class EnterWordButton;
@@ -47,6 +48,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void afterMenu(std::function<void()> open);
     void buildMenus();
     void buildControls();
     void connectAnnouncements();

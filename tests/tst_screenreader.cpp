@@ -106,6 +106,14 @@ private:
         QTest::keyClick(child<QPushButton>("cmd_enter"), Qt::Key_Space);
         render();
     }
+    // A menu item that opens a window: it opens once the menu has closed, on
+    // the event loop's next pass, and what it says is shown on the pass after.
+    void choose(const char *action)
+    {
+        window->findChild<QAction *>(QLatin1String(action))->trigger();
+        render();
+        render();
+    }
     // A key as the player presses it: to the widget that has the focus.
     void press(Qt::Key k) { key(QApplication::focusWidget(), k); }
     int focusedCell() const
@@ -204,8 +212,7 @@ void TestScreenReader::announcesStopAndRefusalsOutsideARound()
 {
     QTest::mouseClick(cell(4), Qt::LeftButton); // the demo plays
     render();
-    window->findChild<QAction *>(QStringLiteral("mnu_HighScores"))->trigger();
-    render();
+    choose("mnu_HighScores");
     QCOMPARE(listener->said, (QStringList{"No round running", "No round running"}));
     QCOMPARE(f->rt.beeps, 2);
     startRound();
@@ -447,7 +454,7 @@ void TestScreenReader::newGameIsTold()
     child<QWidget>(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
     render();
     if (byOptions)
-        window->findChild<QAction *>(QStringLiteral("mnu_options"))->trigger();
+        choose("mnu_options");
     else
         QTest::keyClick(window.get(), Qt::Key_F2);
     render();
