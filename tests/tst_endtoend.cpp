@@ -93,6 +93,9 @@ void TestEndToEnd::start(Run &run, const QString &mode, const QStringList &wrapp
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SPELLART_DRIVER_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("spellartdriver"));
+    // Under faketime file times stay real: a save compares them to know that
+    // the file it replaces is the one it read.
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     env.insert(QStringLiteral("SPELLART_DRIVE"), mode);
     env.insert(QStringLiteral("SPELLART_DRIVE_REPORT"), run.dir.filePath(QStringLiteral("report.txt")));
     run.process.setProcessEnvironment(env);
