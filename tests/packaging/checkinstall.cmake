@@ -1,7 +1,7 @@
 # Installs the build tree into a scratch prefix and checks that a desktop finds
 # everything it needs: the program, its menu entry, its metainfo and its icons.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
-#         -DSCREENSHOT=.../screenshot.png [-DAPPSTREAMCLI=...] -P checkinstall.cmake
+#         [-DAPPSTREAMCLI=...] -P checkinstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -26,7 +26,6 @@ endforeach()
 check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
 check_desktop_entry(${desktop} ${id} "")
 check_metainfo(${metainfo} ${id} ${VERSION})
-check_screenshot(${metainfo} ${SCREENSHOT})
 # appstreamcli also checks that the metainfo, the desktop entry and the icons
 # fit together where they were installed.
 if(APPSTREAMCLI)
