@@ -51,5 +51,9 @@ phase "deps: package lists" "$logs/deps-lists.log" -- "${sudo[@]}" apt-get updat
 # What apt will install with them, for the count and the progress.
 total=$("${sudo[@]}" apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
 echo "deps: installing ${missing[*]} (${total} packages with what they need); log: $log"
-phase "deps: install" "$log" --progress '^Setting up ' "$total" -- \
-  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install=("${sudo[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300)
+phase "deps: download" "$logs/deps-download.log" --progress '^Get:[0-9]+ ' "$total" -- \
+  "${install[@]}" --download-only "${missing[@]}"
+# Each package is unpacked, then set up.
+phase "deps: install" "$log" --progress '^(Unpacking|Setting up) ' $((2 * total)) -- \
+  "${install[@]}" "${missing[@]}"
