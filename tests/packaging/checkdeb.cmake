@@ -153,8 +153,8 @@ check_game_files(${root}/usr ${VERSION} PACKAGED)
 
 # Debian's own checks of the source and the binary packages, at their
 # strictest: any tag fails. The one exception: debian/control follows the
-# policy of the current stable release, which the old stable's lintian does
-# not know yet.
+# policy of Debian testing, which the lintian of Debian 12 and 13 does not
+# know yet.
 if(LINTIAN)
   file(GLOB changes ${one}/spellart_${VERSION}_*.changes)
   execute_process(COMMAND ${LINTIAN} -i -I --pedantic --suppress-tags newer-standards-version ${changes}
@@ -182,7 +182,8 @@ if(AUTOPKGTEST)
     file(WRITE ${WORK_DIR}/apt.conf "DPkg::Lock::Timeout \"600\";\n")
     set(ENV{APT_CONFIG} ${WORK_DIR}/apt.conf)
     run("autopkgtest" ${WORK_DIR}/autopkgtest.log
-        flock /run/lock/spellart-autopkgtest sh -c "\"\$0\" \"\$@\"; status=\$?; ${purge}; exit \$status"
+        # Lines, not semicolons, which would split the argument here.
+        flock /run/lock/spellart-autopkgtest sh -c "\"\$0\" \"\$@\" || status=\$?\n${purge}\nexit \${status:-0}"
         ${AUTOPKGTEST} ${one}/spellart_${VERSION}.dsc ${package} -- null)
     unset(ENV{APT_CONFIG})
   endif()
