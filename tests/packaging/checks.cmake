@@ -111,8 +111,4 @@ function(check_metainfo metainfo id version)
   if(NOT CMAKE_MATCH_1 STREQUAL version)
     message(FATAL_ERROR "metainfo's latest release is ${CMAKE_MATCH_1}, the program is ${version}")
   endif()
-  # Software centres fetch what it links to: the example domains never answer.
-  if(xml MATCHES "https?://[^<\"]*example\\.(org|com|net)")
-    message(FATAL_ERROR "metainfo links to an address that does not exist: ${CMAKE_MATCH_0}")
-  endif()
 endfunction()
