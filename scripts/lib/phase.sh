@@ -36,10 +36,6 @@ _phase_progress() { # name log pattern [total]
   done
 }
 
-_phase_blank() {
-  if [ -t 1 ]; then printf '%12s' ''; fi
-}
-
 # Runs a command as a phase: phase <name> <log> [--progress <pattern> [total]] -- command...
 # Returns the command's status; on a failure the log's last lines are shown.
 phase() {
@@ -70,7 +66,9 @@ phase() {
     printf '\r%s:' "$name"
   fi
   if [ "$status" -eq 0 ]; then
-    printf ' done in %d s%s\n' $((SECONDS - start)) "$(_phase_blank)"
+    local blank=
+    [ -t 1 ] && blank='            '
+    printf ' done in %d s%s\n' $((SECONDS - start)) "$blank"
     return 0
   fi
   printf ' failed (exit %d) after %d s; the last 40 lines of %s:\n' "$status" $((SECONDS - start)) "$log"
