@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Spellart needs, from Debian's
 # packages; skips what is already installed. Uses sudo only when not root.
+# Prints a line for what it installs; apt's own output goes to deps.log in
+# the log folder (see scripts/lib/phase.sh).
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$here/scripts/lib/phase.sh"
 
 packages=(
   g++ build-essential cmake ninja-build pkgconf
@@ -17,6 +21,7 @@ packages=(
   weston           # a headless Wayland compositor for that test
   debhelper        # builds the Debian package, in the package test
   lintian          # Debian's checks of the package, in the package test
+  autopkgtest      # runs debian/tests on the installed package, in the package test
 )
 # Liberation Sans 2, with Arial's metrics: its own package on Debian 12, the
 # main one from Debian 13 on, where fonts-liberation2 is only a transition.
@@ -43,7 +48,16 @@ sudo=()
 if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
+logs=$(phase_log_dir "${SPELLART_BUILD_DIR:-$here/build}")
+log=$logs/deps.log
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+phase "deps: package lists" "$logs/deps-lists.log" -- "${sudo[@]}" apt-get update
+# What apt will install with them, for the count and the progress.
+total=$("${sudo[@]}" apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+echo "deps: installing ${missing[*]} (${total} packages with what they need); log: $log"
+install=("${sudo[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300)
+phase "deps: download" "$logs/deps-download.log" --progress '^Get:[0-9]+ ' "$total" -- \
+  "${install[@]}" --download-only "${missing[@]}"
+# Each package is unpacked, then set up.
+phase "deps: install" "$log" --progress '^(Unpacking|Setting up) ' $((2 * total)) -- \
+  "${install[@]}" "${missing[@]}"

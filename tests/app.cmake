@@ -24,3 +24,9 @@ add_test(NAME run_script_path
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DBUILD_DIR=${CMAKE_BINARY_DIR}
                  -DPROGRAM=$<TARGET_FILE:spellart> -P ${CMAKE_CURRENT_SOURCE_DIR}/scriptpaths.cmake)
 set_tests_properties(run_script_path PROPERTIES LABELS unit)
+
+# The set-up scripts print a line per phase and fail with a failing phase.
+add_test(NAME setup_phases
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/setup-phases
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/scriptphases.cmake)
+set_tests_properties(setup_phases PROPERTIES LABELS unit)

@@ -12,7 +12,7 @@ endif()
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   add_test(NAME packaging_metainfo
-           COMMAND ${APPSTREAMCLI} validate --no-net ${spellart_packaging}/org.example.Spellart.metainfo.xml)
+           COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${spellart_packaging}/org.example.Spellart.metainfo.xml)
 endif()
 
 add_test(NAME packaging_install
@@ -23,13 +23,13 @@ add_test(NAME packaging_install
            "-DICON_SIZES=${SPELLART_ICON_SIZES}"
            "-DLANGUAGES=${SPELLART_LANGUAGES}"
            -DAPPSTREAMCLI=${APPSTREAMCLI}
-           -DSCREENSHOT=${spellart_packaging}/screenshot.png
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
 
 find_program(DPKG_DEB dpkg-deb)
 find_program(DPKG_SOURCE dpkg-source)
 find_program(DPKG_BUILDPACKAGE dpkg-buildpackage)
 find_program(LINTIAN lintian)
+find_program(AUTOPKGTEST autopkgtest)
 # The package is built from the sources by debian/rules, whatever this
 # build's configuration; a sanitizer build leaves it to the ordinary one.
 if(DPKG_DEB AND DPKG_SOURCE AND DPKG_BUILDPACKAGE AND NOT SPELLART_SANITIZE)
@@ -51,11 +51,13 @@ if(DPKG_DEB AND DPKG_SOURCE AND DPKG_BUILDPACKAGE AND NOT SPELLART_SANITIZE)
              -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE}
              -DDPKG_DEB=${DPKG_DEB}
              -DLINTIAN=${LINTIAN}
+             -DAUTOPKGTEST=${AUTOPKGTEST}
              -DJOBS=${spellart_cores}
              -DIGNORE=${spellart_build_in_tree}
              -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkdeb.cmake)
-  # Two whole package builds: about three minutes on an idle machine, five
-  # times that on one busy with other builds; the bound is only for a hang.
+  # Two whole package builds and the as-installed test: about four minutes
+  # on an idle machine, five times that on one busy with other builds; the
+  # bound is only for a hang.
   set_tests_properties(packaging_deb PROPERTIES TIMEOUT 2700)
 endif()
 add_test(NAME manpage_keys

@@ -2,13 +2,17 @@
 // line) and the letter cursor (a white-gloved hand holding a yellow pen).
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 class Artwork
 {
 public:
-    // The icon, size x size pixels.
+    // The icon, size x size pixels; 16 pixels and less have a drawing of
+    // their own, which reads at that size.
     static QImage icon(int size);
+    // The icon as scalable vector graphics: the drawing of the larger sizes.
+    static QByteArray iconSvg();
     // The letter cursor, 32 x 32 at scale 1 (64 x 64 at scale 2, for screens
     // of twice the density), the pen's tip at (6, 30) times the scale.
     static QImage letterCursor(int scale);

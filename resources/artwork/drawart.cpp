@@ -1,7 +1,8 @@
 // Saves the program's icon in every size as the PNG files that are installed
-// with it. Run it after a change of design: drawart <resources folder>.
+// with it, and as the scalable SVG. Run it after a change of design: drawart <resources folder>.
 #include "resources/artwork/artwork.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -17,5 +18,7 @@ int main(int argc, char *argv[])
     bool ok = true;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
         ok = Artwork::icon(size).save(dir + QStringLiteral("/icons/spellart-%1.png").arg(size)) && ok;
+    QFile svg(dir + QStringLiteral("/icons/spellart.svg"));
+    ok = svg.open(QIODevice::WriteOnly) && svg.write(Artwork::iconSvg()) == Artwork::iconSvg().size() && ok;
     return ok ? 0 : 1;
 }

@@ -1,10 +1,11 @@
 # Makes the Debian package the way Debian does, from a source package of the
-# tree, in two unpacked copies with different folders and file times, as two
-# clones of one commit have; checks that both give the same packages to the
-# byte, then the package's fields and contents, and lintian's verdict.
+# tree, in two unpacked copies with different folders, file times and modes,
+# as two clones of one commit have; checks that both give the same source and
+# binary packages to the byte, then the package's fields and contents, and
+# lintian's verdict.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
 #         "-DLANGUAGES=de;..." -DDPKG_SOURCE=... -DDPKG_BUILDPACKAGE=... -DDPKG_DEB=...
-#         [-DLINTIAN=...] [-DJOBS=n] [-DIGNORE=build folder in the tree] -P checkdeb.cmake
+#         [-DLINTIAN=...] [-DAUTOPKGTEST=...] [-DJOBS=n] [-DIGNORE=build folder in the tree] -P checkdeb.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 function(run what log)
@@ -46,9 +47,15 @@ set(n 0)
 foreach(clone IN LISTS clones)
   math(EXPR n "${n} + 1")
   file(MAKE_DIRECTORY ${clone})
-  run("dpkg-source -x" ${WORK_DIR}/unpack${n}.log ${DPKG_SOURCE} -x ${dsc} ${clone}/spellart-${VERSION})
+  # The second copy is as a checkout under a umask of 002 (where users share
+  # a group) leaves it: group write on every file, and the checkout's time.
+  set(umask 022)
   if(n EQUAL 2)
-    # A checkout gives every file the time of the checkout.
+    set(umask 002)
+  endif()
+  run("dpkg-source -x" ${WORK_DIR}/unpack${n}.log sh -c "umask ${umask} && exec \"$0\" \"$@\""
+      ${DPKG_SOURCE} -x ${dsc} ${clone}/spellart-${VERSION})
+  if(n EQUAL 2)
     file(GLOB_RECURSE files ${clone}/spellart-${VERSION}/*)
     file(TOUCH_NOCREATE ${files})
   endif()
@@ -70,6 +77,20 @@ foreach(clone IN LISTS clones)
   file(GLOB debs${n} RELATIVE ${clone} ${clone}/*.deb)
 endforeach()
 
+list(GET clones 0 one)
+list(GET clones 1 two)
+function(same_from_both)
+  foreach(file IN LISTS ARGN)
+    file(SHA256 ${one}/${file} first)
+    file(SHA256 ${two}/${file} second)
+    if(NOT first STREQUAL second)
+      message(FATAL_ERROR "two copies of the same source give different ${file}: ${one}/${file} ${two}/${file}")
+    endif()
+  endforeach()
+endfunction()
+# The source package that each copy's build made, whatever the copy's modes.
+same_from_both(spellart_${VERSION}.dsc spellart_${VERSION}.tar.xz)
+
 # The program's package and its debug symbols, the same from either copy.
 if(NOT debs1 MATCHES "spellart_${VERSION}_[a-z0-9]+\\.deb" OR NOT debs1 MATCHES "spellart-dbgsym_")
   message(FATAL_ERROR "expected spellart and spellart-dbgsym packages, found: ${debs1}")
@@ -77,15 +98,7 @@ endif()
 if(NOT debs1 STREQUAL debs2)
   message(FATAL_ERROR "the two copies made different packages: ${debs1} and ${debs2}")
 endif()
-list(GET clones 0 one)
-list(GET clones 1 two)
-foreach(deb IN LISTS debs1)
-  file(SHA256 ${one}/${deb} first)
-  file(SHA256 ${two}/${deb} second)
-  if(NOT first STREQUAL second)
-    message(FATAL_ERROR "two copies of the same source give different ${deb}: ${one}/${deb} ${two}/${deb}")
-  endif()
-endforeach()
+same_from_both(${debs1})
 file(GLOB package ${one}/spellart_${VERSION}_*.deb)
 
 function(field name out)
@@ -141,14 +154,39 @@ check_translations(${root}/usr "${LANGUAGES}")
 
 # Debian's own checks of the source and the binary packages, at their
 # strictest: any tag fails. The one exception: debian/control follows the
-# policy of the current stable release, which the old stable's lintian does
-# not know yet.
+# policy of Debian testing, which the lintian of Debian 12 and 13 does not
+# know yet.
 if(LINTIAN)
   file(GLOB changes ${one}/spellart_${VERSION}_*.changes)
   execute_process(COMMAND ${LINTIAN} -i -I --pedantic --suppress-tags newer-standards-version ${changes}
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
   if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EWIPX]: ")
     message(FATAL_ERROR "lintian (exit ${result}):\n${output}${errors}")
+  endif()
+endif()
+
+# The package's own as-installed test (debian/tests), run by autopkgtest on
+# this machine (its null runner) with the package just built. That installs
+# the package, so it takes root, and one run at a time; a package that was
+# not installed before goes again afterwards.
+if(AUTOPKGTEST)
+  execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT uid STREQUAL "0")
+    message(STATUS "autopkgtest not run: its null runner installs the package, which takes root")
+  else()
+    execute_process(COMMAND dpkg-query -W -f=\${Status} spellart OUTPUT_VARIABLE before ERROR_QUIET)
+    set(purge "dpkg --purge spellart >/dev/null")
+    if(before MATCHES "install ok installed")
+      set(purge true)
+    endif()
+    # Another install under way (apt's lock) is waited for, not failed on.
+    file(WRITE ${WORK_DIR}/apt.conf "DPkg::Lock::Timeout \"600\";\n")
+    set(ENV{APT_CONFIG} ${WORK_DIR}/apt.conf)
+    run("autopkgtest" ${WORK_DIR}/autopkgtest.log
+        # Lines, not semicolons, which would split the argument here.
+        flock /run/lock/spellart-autopkgtest sh -c "\"\$0\" \"\$@\" || status=\$?\n${purge}\nexit \${status:-0}"
+        ${AUTOPKGTEST} ${one}/spellart_${VERSION}.dsc ${package} -- null)
+    unset(ENV{APT_CONFIG})
   endif()
 endif()
 message(STATUS "packages ${debs1} complete and the same from both copies")

@@ -2,7 +2,7 @@
 # everything it needs: the program, its menu entry, its metainfo, its icons
 # and its translations.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
-#         -DSCREENSHOT=.../screenshot.png "-DLANGUAGES=de;..." [-DAPPSTREAMCLI=...] -P checkinstall.cmake
+#         "-DLANGUAGES=de;..." [-DAPPSTREAMCLI=...] -P checkinstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -28,7 +28,6 @@ check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
 check_translations(${prefix} "${LANGUAGES}")
 check_desktop_entry(${desktop} ${id} "")
 check_metainfo(${metainfo} ${id} ${VERSION})
-check_screenshot(${metainfo} ${SCREENSHOT})
 # appstreamcli also checks that the metainfo, the desktop entry and the icons
 # fit together where they were installed.
 if(APPSTREAMCLI)

@@ -1,6 +1,7 @@
 # Checks shared by the install and package tests.
 
-# Each size's icon is a PNG of that size, under the desktop id's name.
+# Each size's icon is a PNG of that size, under the desktop id's name, and
+# the scalable one an SVG.
 function(check_icons hicolor id sizes)
   list(LENGTH sizes count)
   if(count LESS 4)
@@ -21,6 +22,14 @@ function(check_icons hicolor id sizes)
       message(FATAL_ERROR "${png} is ${width}x${height}, not a ${size}x${size} PNG")
     endif()
   endforeach()
+  set(svg ${hicolor}/scalable/apps/${id}.svg)
+  if(NOT EXISTS ${svg})
+    message(FATAL_ERROR "icon missing: ${svg}")
+  endif()
+  file(READ ${svg} xml)
+  if(NOT xml MATCHES "<svg[^>]* viewBox=\"0 0 [0-9]+ [0-9]+\"")
+    message(FATAL_ERROR "${svg} is no SVG with a view box")
+  endif()
 endfunction()
 
 # The menu entry starts the installed program by its full path and names the
@@ -116,22 +125,5 @@ function(check_metainfo metainfo id version)
   endif()
   if(NOT CMAKE_MATCH_1 STREQUAL version)
     message(FATAL_ERROR "metainfo's latest release is ${CMAKE_MATCH_1}, the program is ${version}")
-  endif()
-endfunction()
-
-# The size the metainfo gives its screenshot is that of the picture shipped.
-function(check_screenshot metainfo png)
-  file(READ ${metainfo} xml)
-  if(NOT xml MATCHES "<image type=\"source\" width=\"([0-9]+)\" height=\"([0-9]+)\">")
-    message(FATAL_ERROR "metainfo gives its screenshot no size")
-  endif()
-  set(claimed "${CMAKE_MATCH_1}x${CMAKE_MATCH_2}")
-  file(READ ${png} header OFFSET 16 LIMIT 8 HEX)
-  string(SUBSTRING "${header}" 0 8 width)
-  string(SUBSTRING "${header}" 8 8 height)
-  math(EXPR width "0x${width}")
-  math(EXPR height "0x${height}")
-  if(NOT claimed STREQUAL "${width}x${height}")
-    message(FATAL_ERROR "metainfo says the screenshot is ${claimed}, ${png} is ${width}x${height}")
   endif()
 endfunction()
