@@ -23,8 +23,6 @@ public:
 
     void announce(const QString &text, Speaker::Kind kind = Speaker::Kind::Event);
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
-    // Whether texts still wait to be shown.
-    bool pending() const { return !m_queue.isEmpty(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -6,9 +6,8 @@
 
 #include <algorithm>
 
-void SpeechQueue::say(const QString &text, Speaker::Kind kind, qint64 now)
+void SpeechQueue::say(const QString &text, Speaker::Kind kind)
 {
-    Q_UNUSED(now);
     if (text.isEmpty())
         return;
     // The word so far is news only in its newest form.

@@ -22,13 +22,7 @@ public:
         qint64 base = 300;
     };
 
-    SpeechQueue() = default;
-    explicit SpeechQueue(Timing timing)
-        : m_timing(timing)
-    {
-    }
-
-    void say(const QString &text, Speaker::Kind kind, qint64 now);
+    void say(const QString &text, Speaker::Kind kind);
     // A key press stops the speech that is going on.
     void keyPressed(qint64 now);
     // The text to show at `now`, taken from the queue; empty when nothing is due.
