@@ -2,6 +2,7 @@
 #include "core/enterwordbutton.h"
 
 #include "core/game.h"
+#include "platform/accessiblefactory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -69,11 +70,7 @@ EnterWordButton::EnterWordButton(Game &game, const QString &text, QWidget *paren
     : CommandButton(text, parent)
     , m_game(game)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(enterWordFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<enterWordFactory>();
 }
 
 void EnterWordButton::keyPressEvent(QKeyEvent *e)

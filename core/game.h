@@ -3,6 +3,7 @@
 // what this object holds; every outside effect goes through the Runtime.
 #pragma once
 
+#include "core/board.h"
 #include "core/gameruntime.h"
 #include "records/records.h"
 #include "records/recordsmerge.h"
@@ -78,7 +79,7 @@ public:
     bool DemoMode = true;
 
     // --- The controls whose state the rules read back -------------------
-    std::array<LetterCell, 20> cmd_Letter;
+    std::array<LetterCell, Board::Cells> cmd_Letter;
     QString txt_word;
     ListBox lst_words;
     QString lbl_Score = QStringLiteral("0");

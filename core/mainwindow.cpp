@@ -9,6 +9,7 @@
 #include "core/keyinterpreter.h"
 #include "core/mainlayout.h"
 #include "core/speaker.h"
+#include "platform/background.h"
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
 #include "resources/artwork/artwork.h"
@@ -31,16 +32,6 @@ namespace {
 QColor rgb(quint32 value)
 {
     return QColor::fromRgb(QRgb(0xFF000000u | value));
-}
-
-void setBackground(QWidget *w, quint32 color)
-{
-    QPalette p = w->palette();
-    if (w->autoFillBackground() && p.color(QPalette::Window) == rgb(color))
-        return;
-    p.setColor(QPalette::Window, rgb(color));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // A screen reader hears every change of a name or description, so only
@@ -182,7 +173,7 @@ void MainWindow::buildControls()
 
     const QFont cellFont = ClassicFonts::terminal(9);
 
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Board::Cells; ++i) {
         auto *cell = new CommandButton(QString(), m_client);
         cell->setObjectName(QStringLiteral("cmd_Letter(%1)").arg(i));
         cell->setGeometry(MainLayout::letterCell(i));
@@ -289,7 +280,7 @@ void MainWindow::connectAnnouncements()
 
 void MainWindow::render()
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Board::Cells; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
         QPushButton *button = m_cells[i];
         if (button->text() != cell.Caption)

@@ -2,6 +2,8 @@
 // handler of the same name and renders what the game holds.
 #pragma once
 
+#include "core/board.h"
+
 #include <QCursor>
 #include <QMainWindow>
 #include <QStringList>
@@ -49,7 +51,7 @@ private:
 
     Game &m_game;
     QWidget *m_client = nullptr;
-    std::array<QPushButton *, 20> m_cells{};
+    std::array<QPushButton *, Board::Cells> m_cells{};
     QLineEdit *m_word = nullptr;
     EnterWordButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
