@@ -8,11 +8,12 @@
 // "SIZE ENTER-MS LETTER-MS" (medians), to SPELLART_BENCH_REPORT and ends the
 // program. Spellart plays a five-minute round with Far Link and Mutli, where
 // any letter may follow any other, so that a thousand words can be formed.
+#include "driverplugin.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QGenericPlugin>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -261,20 +262,11 @@ private:
     QSet<QString> m_formed;
 };
 
-class DriverPlugin : public QGenericPlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
-
-public:
-    QObject *create(const QString &key, const QString &) override
-    {
-        if (key.compare(QLatin1String("benchdriver"), Qt::CaseInsensitive) != 0)
-            return nullptr;
-        return new Driver;
-    }
-};
-
 } // namespace
 
-#include "driver.moc"
+const char DriverPlugin::Key[] = "benchdriver";
+
+QObject *DriverPlugin::createDriver()
+{
+    return new Driver;
+}
