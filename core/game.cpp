@@ -84,6 +84,11 @@ void Game::refuse(Refusal reason)
     emit refused(reason);
 }
 
+void Game::beep()
+{
+    m_runtime.beep();
+}
+
 // --- Round control ------------------------------------------------------------
 
 void Game::Form_Initialize()
@@ -276,6 +281,7 @@ void Game::cmd_Letter_Click(int Index)
         cmd_Letter[Index].Enabled = false;
     txt_word += cmd_Letter[Index].Caption;
     LastLetter = float(Index);
+    m_wordPath.append(Index);
     if (!records.CloseLinks) {
         for (LetterCell &cell : cmd_Letter)
             cell.letterCursor = true;
@@ -297,6 +303,7 @@ void Game::cmd_clear_Click()
     }
     ScriptedClick = false;
     txt_word.clear();
+    m_wordPath.clear();
     for (LetterCell &cell : cmd_Letter) {
         cell.Enabled = true;
         cell.letterCursor = true;
@@ -356,6 +363,11 @@ void Game::lst_words_DblClick()
     GetScore();
     if (!struck.isEmpty())
         emit wordRemoved(struck, Score);
+}
+
+void Game::selectWordRow(int row)
+{
+    lst_words.ListIndex = row;
 }
 
 void Game::cmd_enter_KeyPress(int KeyAscii)

@@ -50,11 +50,11 @@ void setDescription(QWidget *w, const QString &description)
 
 } // namespace
 
-MainWindow::MainWindow(Game &game, QWidget *parent)
+MainWindow::MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWidget *parent)
     : QMainWindow(parent)
     , m_game(game)
-    , m_player(new KeyboardPlayer(game, this))
-    , m_speaker(new Speaker(game, *m_player, this))
+    , m_player(&player)
+    , m_speaker(&speaker)
     , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
     setObjectName(QStringLiteral("frm_main"));
@@ -233,7 +233,7 @@ void MainWindow::buildControls()
     // The selected row, not the current one: Qt makes a row current without
     // selecting it (on focus, after a removal), and the player chose nothing.
     connect(m_words, &QListWidget::itemSelectionChanged, this,
-            [this] { m_game.lst_words.ListIndex = selectedWordRow(); });
+            [this] { m_game.selectWordRow(selectedWordRow()); });
 
     QFont bold = ClassicFonts::sansSerif(8.25);
     bold.setBold(true);
@@ -431,7 +431,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 const int row = m_words->currentRow();
                 if (row >= 0) {
-                    m_game.lst_words.ListIndex = row;
+                    m_game.selectWordRow(row);
                     QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
                 }
                 return true;
@@ -448,7 +448,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_words->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         // The row under the pointer is selected by the press that came first;
         // a press below the rows selects nothing.
-        m_game.lst_words.ListIndex = selectedWordRow();
+        m_game.selectWordRow(selectedWordRow());
         QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
         return true;
     }

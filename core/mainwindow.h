@@ -27,7 +27,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(Game &game, QWidget *parent = nullptr);
+    // Typed keys go to `player`; `speaker` gives the controls their spoken
+    // texts and says the game's events.
+    MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows the game's state; also runs by itself after every change.
@@ -63,7 +65,7 @@ private:
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     Announcer *m_announcer = nullptr;
-    KeyboardPlayer *m_player = nullptr;
-    Speaker *m_speaker = nullptr;
+    KeyboardPlayer *m_player;
+    Speaker *m_speaker;
     QCursor m_letterCursor;
 };

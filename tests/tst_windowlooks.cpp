@@ -2,6 +2,7 @@
 // of the others with the fonts installed (the suite also runs with DejaVu
 // only), after a theme has replaced the application's fonts, and every text
 // readable on light and dark palettes.
+#include "app/composition.h"
 #include "core/mainwindow.h"
 #include "gamefixture.h"
 #include "info/aboutbox.h"
@@ -54,8 +55,9 @@ std::unique_ptr<WindowUnderTest> makeWindow(const QString &name)
     auto w = std::make_unique<WindowUnderTest>();
     if (name == QLatin1String("main")) {
         w->game = std::make_unique<GameFixture>();
-        auto *main = new MainWindow(*w->game->game);
-        w->window.reset(main);
+        std::unique_ptr<MainWindow> composed = composeMainWindow(*w->game->game);
+        MainWindow *main = composed.get();
+        w->window = std::move(composed);
         w->game->game->Form_Initialize();
         // Texts in the word box and the list, to be seen.
         w->game->game->txt_word = QStringLiteral("QUIZ");
