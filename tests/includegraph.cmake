@@ -7,7 +7,7 @@
 # the logic (spellart_core) and the windows (spellart_ui) of each folder, and
 # fails when a logic file includes a window's header:
 #   -DLOGIC_SOURCES=a.cpp|b.h|... -DWINDOW_SOURCES=... -DBINARY_DIR=<build>
-# And it fails when a folder's CMakeLists.txt names another folder's source.
+# And it fails when a folder's CMakeLists.txt names another folder's file.
 cmake_minimum_required(VERSION 3.25)
 set(levels app=4 core=3 records=2 info=2 platform=1 resources=1)
 foreach(entry IN LISTS levels)
@@ -68,18 +68,18 @@ foreach(arrow IN LISTS arrows)
   message(STATUS "${arrow}")
 endforeach()
 
-# Each folder builds its own files: none names a source of another folder.
+# Each folder builds its own files: none names a file of another folder.
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE lists "${SOURCE_DIR}/${folder}/CMakeLists.txt")
   foreach(cmakelists IN LISTS lists)
-    file(STRINGS "${cmakelists}" named REGEX "[a-z]+/[A-Za-z0-9_/]+\\.(h|cpp)")
+    file(STRINGS "${cmakelists}" named REGEX "[a-z]+/[A-Za-z0-9_./-]+\\.[a-z]+")
     foreach(line IN LISTS named)
-      string(REGEX MATCHALL "[a-z]+/[A-Za-z0-9_/]+\\.(h|cpp)" paths "${line}")
+      string(REGEX MATCHALL "[a-z]+/[A-Za-z0-9_./-]+\\.[a-z]+" paths "${line}")
       foreach(path IN LISTS paths)
         string(REGEX REPLACE "/.*" "" owner "${path}")
         if(DEFINED level_${owner} AND NOT owner STREQUAL folder)
           file(RELATIVE_PATH shown "${SOURCE_DIR}" "${cmakelists}")
-          list(APPEND wrong "${shown}: builds ${path}, a file of ${owner}/")
+          list(APPEND wrong "${shown}: names ${path}, a file of ${owner}/")
         endif()
       endforeach()
     endforeach()
