@@ -18,20 +18,31 @@
 #                 answered with Return, then the measure starts
 #   instructions  the instructions executed until the main window is first
 #                 mapped (valgrind's callgrind, up to the first call of
-#                 xcb_map_window), one run each: the count repeats to 0.1 %
-#                 where times vary with the load of the machine
+#                 xcb_map_window), and until the first frame is sent to the
+#                 X server (its first xcb_shm_put_image), one run
+#                 each: the count repeats to 0.1 % where times vary with the
+#                 load of the machine
 #   words         the CPU of the whole process per Enter and per letter click
 #                 with 10, 100 and 1000 words in the list: bench/driver fills
 #                 the list through the window's own buttons and times the
 #                 next words (medians); Spellart plays a five-minute round
 #                 with Far Link and Mutli, the minimal window adds the word to
 #                 its list and clears its line edit
+#   xinput        the same, with the timed clicks and keys sent through the
+#                 X server by its XTest extension, as a player's arrive: the
+#                 pointer moves onto the button, presses and lets go
+#   rounds        memory over an evening of play: Spellart plays 100 rounds
+#                 of three words, each to its timed end through its records
+#                 boxes, under a clock that faketime runs 200 times faster;
+#                 bench/driver reports the heap in use and the resident set
+#                 after each round, and the part prints them after 3 and 100
 # Both programs are treated alike: same server, same settle time before the
 # CPU measure, same way of ending (SIGTERM), each in an empty directory.
 #   SPELLART_BENCH_BUILD_DIR     build directory (default: build-bench)
 #   SPELLART_BENCH_RUNS          measured runs of each program (default: 5)
 #   SPELLART_BENCH_IDLE_SECONDS  length of the CPU measure (default: 20)
 #   SPELLART_BENCH_WORD_RUNS     runs of each program for the words (default: 3)
+#   SPELLART_BENCH_ROUNDS        rounds played for the memory (default: 100)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${SPELLART_BENCH_BUILD_DIR:-"$here/build-bench"}
@@ -40,15 +51,16 @@ idle=${SPELLART_BENCH_IDLE_SECONDS:-20}
 settle=2
 
 word_runs=${SPELLART_BENCH_WORD_RUNS:-3}
+rounds=${SPELLART_BENCH_ROUNDS:-100}
 
 if [ "${1:-}" != "--measure" ]; then
   for part in "$@"; do
     case $part in
-      timing | instructions | words) ;;
-      *) echo "usage: $0 [timing] [instructions] [words]" >&2; exit 2 ;;
+      timing | instructions | words | xinput | rounds) ;;
+      *) echo "usage: $0 [timing] [instructions] [words] [xinput] [rounds]" >&2; exit 2 ;;
     esac
   done
-  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind" "$here/scripts/deps.sh"
+  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind faketime libxcb-xtest0-dev pkgconf" "$here/scripts/deps.sh"
   cmake -S "$here" --preset bench -B "$build/spellart" >/dev/null
   cmake --build "$build/spellart" --target spellart
   for project in minimal driver; do
@@ -59,7 +71,7 @@ if [ "${1:-}" != "--measure" ]; then
 fi
 shift
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(timing instructions words)
+[ ${#parts[@]} -eq 0 ] && parts=(timing instructions words xinput rounds)
 wants() {
   local part
   for part in "${parts[@]}"; do [ "$part" = "$1" ] && return 0; done
@@ -234,15 +246,16 @@ timing() {
   echo "(ratio = Spellart / minimal; aims: CPU to the first map at most 1.10, memory at the map at most 1.05, idle CPU at most 1.00)"
 }
 
-# instructions_one NAME PROGRAM: the instructions until the first map.
+# instructions_one NAME PROGRAM FUNCTION: the instructions until the first
+# call of FUNCTION.
 instructions_one() {
-  local name=$1 program=$2 dir out vpid i
+  local name=$1 program=$2 until=$3 dir out vpid i
   dir=$(mktemp -d "$work/$name.XXXX")
   out="$dir/callgrind.out"
-  (cd "$dir" && exec valgrind --tool=callgrind --dump-before=xcb_map_window \
+  (cd "$dir" && exec valgrind --tool=callgrind --dump-before="$until" \
     --callgrind-out-file="$out.%p" "$program") >/dev/null 2>&1 &
   vpid=$!
-  # The first dump is written when xcb_map_window is first called.
+  # The first dump is written when FUNCTION is first called.
   for ((i = 0; i < 1200; i++)); do
     [ -s "$out.$vpid.1" ] && break
     sleep 0.1
@@ -250,37 +263,53 @@ instructions_one() {
   sleep 0.5 # until the file is whole
   kill -TERM "$vpid" 2>/dev/null || true
   wait "$vpid" 2>/dev/null || true
-  [ -s "$out.$vpid.1" ] || { echo "$name was not mapped under valgrind" >&2; return 1; }
+  [ -s "$out.$vpid.1" ] || { echo "$name did not reach $until under valgrind" >&2; return 1; }
   awk '/^totals:/ { print $2 }' "$out.$vpid.1"
 }
 
+# To the first map of the main window, and to the first frame that Qt sends
+# the X server (the first flush of a window's backing store, which follows
+# the first paint, with the shared memory of a local X server).
 instructions() {
-  local m s
-  m=$(instructions_one minimal "$minimal_bin")
-  s=$(instructions_one spellart "$spellart_bin")
-  printf '%-9s %22s\n' program "instructions to map"
-  printf '%-9s %22s\n' minimal "$m" spellart "$s"
-  printf '%-9s %22s\n' ratio "$(ratio "$s" "$m")"
-  echo "(aim: at most 1.10)"
+  local mm ms fm fs frame=xcb_shm_put_image
+  mm=$(instructions_one minimal "$minimal_bin" xcb_map_window)
+  ms=$(instructions_one spellart "$spellart_bin" xcb_map_window)
+  fm=$(instructions_one minimal "$minimal_bin" "$frame")
+  fs=$(instructions_one spellart "$spellart_bin" "$frame")
+  printf '%-9s %22s %24s\n' program "instructions to map" "instructions to frame"
+  printf '%-9s %22s %24s\n' minimal "$mm" "$fm" spellart "$ms" "$fs"
+  printf '%-9s %22s %24s\n' ratio "$(ratio "$ms" "$mm")" "$(ratio "$fs" "$fm")"
+  echo "(aims: at most 1.10 to the map, 1.05 to the first frame)"
 }
 
-# words_one NAME PROGRAM: the driver's lines, "SIZE ENTER-MS LETTER-MS".
+# words_one NAME PROGRAM [INPUT]: the driver's lines, "SIZE ENTER-MS
+# LETTER-MS"; INPUT x11 times real X input.
 words_one() {
-  local name=$1 program=$2 dir
+  local name=$1 program=$2 input=${3:-} dir
   dir=$(mktemp -d "$work/$name.XXXX")
   (cd "$dir" && QT_PLUGIN_PATH="$build/driver/plugins" QT_QPA_GENERIC_PLUGINS=benchdriver \
-    SPELLART_BENCH_REPORT="$dir/report" exec timeout 300 "$program") >/dev/null 2>&1 || true
+    SPELLART_BENCH_INPUT="$input" SPELLART_BENCH_REPORT="$dir/report" exec timeout 300 "$program") >/dev/null 2>&1 || true
   [ -s "$dir/report" ] || { echo "$name: no word figures" >&2; return 1; }
   grep -E '^[0-9]+ ' "$dir/report"
 }
 
 words() {
+  word_table ""
+}
+
+# The same, the clicks and keys sent through the X server (XTest), as a
+# player's arrive.
+xinput() {
+  word_table x11
+}
+
+word_table() {
   declare -A lines
-  local i name size
+  local input=$1 i name size
   for ((i = 1; i <= word_runs; i++)); do
     for name in minimal spellart; do
       bin=${name}_bin
-      lines[$name]+="$(words_one "$name" "${!bin}")"$'\n'
+      lines[$name]+="$(words_one "$name" "${!bin}" "$input")"$'\n'
     done
   done
   # word_median NAME SIZE COLUMN: the median over the runs.
@@ -300,8 +329,26 @@ words() {
   echo "(CPU of the whole process, medians of $word_runs runs; aims: Spellart at most 2 ms per Enter and 1 ms per letter with 1000 words)"
 }
 
+rounds() {
+  local dir three last
+  dir=$(mktemp -d "$work/rounds.XXXX")
+  (cd "$dir" && QT_PLUGIN_PATH="$build/driver/plugins" QT_QPA_GENERIC_PLUGINS=benchdriver \
+    SPELLART_BENCH_ROUNDS="$rounds" SPELLART_BENCH_REPORT="$dir/report" \
+    exec timeout 1200 faketime -f '+0 x200' "$spellart_bin") >/dev/null 2>&1 || true
+  three=$(awk '$1 == "rounds" && $2 == 3' "$dir/report" 2>/dev/null)
+  last=$(awk -v n="$rounds" '$1 == "rounds" && $2 == n' "$dir/report" 2>/dev/null)
+  [ -n "$three" ] && [ -n "$last" ] || { echo "spellart: no memory figures after $rounds rounds" >&2; return 1; }
+  local format='%-14s %14s %14s\n'
+  printf "$format" "after rounds" "heap/KiB" "RSS/KiB"
+  printf "$format" 3 "$(echo "$three" | awk '{ print $3 }')" "$(echo "$three" | awk '{ print $4 }')"
+  printf "$format" "$rounds" "$(echo "$last" | awk '{ print $3 }')" "$(echo "$last" | awk '{ print $4 }')"
+  printf "$format" growth "$(awk -v a="$three" -v b="$last" 'BEGIN { split(a, x); split(b, y); print y[3] - x[3] }')" \
+    "$(awk -v a="$three" -v b="$last" 'BEGIN { split(a, x); split(b, y); print y[4] - x[4] }')"
+  echo "(three words a round; aim: the growth under 1024 KiB)"
+}
+
 first=1
-for part in timing instructions words; do
+for part in timing instructions words xinput rounds; do
   wants "$part" || continue
   [ "$first" = 1 ] || echo
   first=0

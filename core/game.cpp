@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "core/mainlayout.h"
 #include "core/scoring.h"
+#include "platform/lineend.h"
 #include "platform/palette.h"
 #include "records/endofroundrecords.h"
 #include "records/gameoptionsform.h"
@@ -19,8 +20,6 @@
 #include <utility>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // The demo's script: the cells clicked for each word, in order.
 const std::array<std::vector<int>, 5> DemoScript = {{

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -169,7 +171,6 @@ void MainWindow::buildControls()
 {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("frm_main_client"));
-    setBackground(m_client, 0x008080);
 
     const QFont cellFont = ClassicFonts::terminal(9);
 
@@ -227,6 +228,11 @@ void MainWindow::buildControls()
     // again whenever a word is added, which made entry cost grow with the list.
     m_words->setUniformItemSizes(true);
     m_words->viewport()->installEventFilter(this);
+    // The client's colour is painted, not set in its palette: a palette of
+    // its own would pass a palette of their own to the controls on it, and
+    // the style, which keeps what it draws by palette, would then draw each
+    // button's face afresh.
+    m_client->installEventFilter(this);
     m_words->installEventFilter(this);
     m_words->setAccessibleName(Speaker::wordListName());
     m_words->setAccessibleDescription(Speaker::wordListDescription());
@@ -424,6 +430,10 @@ bool MainWindow::boardKey(QKeyEvent *event, QObject *watched)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_client && event->type() == QEvent::Paint) {
+        QPainter(m_client).fillRect(static_cast<QPaintEvent *>(event)->rect(), rgb(0x008080));
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_words) {

@@ -46,7 +46,7 @@ void CommandButton::paintEvent(QPaintEvent *event)
     }
     QStyleOptionButton option;
     initStyleOption(&option);
-    if (!m_greyedCaption.isValid()) {
+    if (!m_greyedPalette) {
         QImage bevel(size(), QImage::Format_RGB32);
         bevel.fill(option.palette.color(QPalette::Button));
         {
@@ -55,10 +55,13 @@ void CommandButton::paintEvent(QPaintEvent *event)
         }
         const QColor face = bevel.pixelColor(bevel.rect().center());
         // A little over 3:1, for the smoothing at the letters' edges.
-        m_greyedCaption = Contrast::atLeast(option.palette.color(QPalette::Disabled, QPalette::ButtonText),
-                                            option.palette.color(QPalette::Active, QPalette::ButtonText), face, 3.3);
+        const QColor caption = Contrast::atLeast(option.palette.color(QPalette::Disabled, QPalette::ButtonText),
+                                                 option.palette.color(QPalette::Active, QPalette::ButtonText), face,
+                                                 3.3);
+        m_greyedPalette = option.palette;
+        m_greyedPalette->setColor(QPalette::Disabled, QPalette::ButtonText, caption);
     }
-    option.palette.setColor(QPalette::Disabled, QPalette::ButtonText, m_greyedCaption);
+    option.palette = *m_greyedPalette;
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, option);
 }
@@ -67,12 +70,12 @@ void CommandButton::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange
         || event->type() == QEvent::StyleChange)
-        m_greyedCaption = QColor();
+        m_greyedPalette.reset();
     QPushButton::changeEvent(event);
 }
 
 void CommandButton::resizeEvent(QResizeEvent *event)
 {
-    m_greyedCaption = QColor();
+    m_greyedPalette.reset();
     QPushButton::resizeEvent(event);
 }

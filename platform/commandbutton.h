@@ -3,7 +3,10 @@
 // and whose greyed caption stays readable.
 #pragma once
 
+#include <QPalette>
 #include <QPushButton>
+
+#include <optional>
 
 class CommandButton : public QPushButton
 {
@@ -19,7 +22,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The greyed caption's colour, worked out at the first greyed paint and
-    // kept until the palette, the style or the size changes the face.
-    QColor m_greyedCaption;
+    // The palette with the greyed caption's colour, worked out at the first
+    // greyed paint and kept until the palette, the style or the size changes
+    // the face. Kept whole, not set afresh at every paint: a palette changed
+    // is a new palette to the style, which caches what it draws by the
+    // palette's key, so each paint would add a picture to the cache.
+    std::optional<QPalette> m_greyedPalette;
 };

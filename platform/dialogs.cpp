@@ -2,6 +2,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/leaving.h"
+#include "platform/lineend.h"
 #include "platform/leavingrules.h"
 #include "platform/messagebox.h"
 #include "platform/modalscope.h"
@@ -19,7 +20,7 @@ Dialogs::Dialogs(Leaving &leaving)
 
 QString Dialogs::displayText(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(Crlf, QLatin1String("\n"));
     return text;
 }
 

@@ -1,11 +1,12 @@
 // The end-of-round records and their dialogs.
 #include "records/endofroundrecords.h"
 
+#include "platform/lineend.h"
 #include "platform/runtime.h"
+#include "records/settingsformat.h"
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString DefaultName = QStringLiteral("Zoduziradi");
 
 } // namespace
@@ -49,7 +50,8 @@ void EndOfRoundRecords::applyTopTen(qint64 Score, int &EntryRank)
         QStringLiteral("Congrats!") + Crlf + QStringLiteral("You've scored in the Top Ten with a score of : ") + n
             + QStringLiteral("  Enter your name to join the ranks of the best Dirududoziv."),
         QStringLiteral("Please Enter Your Name"), DefaultName);
-    table[EntryRank - 1] = {singleLine(name), QStringLiteral(" ") + n, m_runtime.today()};
+    // A line break pasted into a name would shift every later line of the file.
+    table[EntryRank - 1] = {SettingsFormat::singleLine(name), QStringLiteral(" ") + n, m_runtime.today()};
 }
 
 void EndOfRoundRecords::announceRecord(int EntryRank)
@@ -62,7 +64,7 @@ void EndOfRoundRecords::announceRecord(int EntryRank)
                              Runtime::Buttons::Ok, QStringLiteral("Good Going!"));
         return;
     }
-    m_records.RecordHolder = singleLine(m_runtime.inputBox(
+    m_records.RecordHolder = SettingsFormat::singleLine(m_runtime.inputBox(
         QStringLiteral("You've set a new longest word record with : ") + m_records.LongestWord + Crlf
             + QStringLiteral("Enter Your Name"),
         QStringLiteral("Enter Your Name"), DefaultName));
@@ -75,9 +77,3 @@ qint64 EndOfRoundRecords::scoreValue(const QString &text)
     return ok ? value : 0;
 }
 
-QString EndOfRoundRecords::singleLine(QString name)
-{
-    name.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return name;
-}

@@ -28,8 +28,6 @@ public:
     // Reads a stored score text; blanks are ignored and anything that is not
     // a whole number counts as 0.
     static qint64 scoreValue(const QString &text);
-    // A line break pasted into a name would shift every later line of the file.
-    static QString singleLine(QString name);
 
 private:
     Records &m_records;

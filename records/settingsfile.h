@@ -1,17 +1,30 @@
-// The settings and records file: 35 lines of 8-bit text, one value a line.
+// The settings and records file: when it is read, when a save merges what
+// another copy wrote, and what a failed save tells.
 #pragma once
 
 #include "records/records.h"
 #include "records/recordsmerge.h"
 
-#include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
+
+#include <chrono>
 
 class SettingsFile
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
 public:
     // The file's name; it lies in the current directory.
     static QString defaultPath() { return QStringLiteral("spellart.ini"); }
+
+    // How long a save waits for the folder's lock that another copy (or
+    // anyone who may open the folder) holds. A save that cannot have it goes
+    // on all the same: it replaces only the file it merged with.
+    static constexpr std::chrono::milliseconds LockWait {100};
+    // How many times a save takes in what another copy saved meanwhile before
+    // it gives up.
+    static constexpr int Attempts = 10;
 
     // Symbolic links on the way to the file are followed only when they belong
     // to the user the game runs as, or to root; any other is a file that
@@ -35,8 +48,4 @@ public:
     // what was written.
     static bool save(Records &records, Records &seen, const QString &path, QString *reason = nullptr,
                      RecordsMerge::Moves *moves = nullptr);
-
-    // The file's bytes for the given values, and the reverse.
-    static QByteArray serialize(const Records &records);
-    static void parse(Records &records, const QByteArray &bytes);
 };

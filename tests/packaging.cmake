@@ -52,7 +52,9 @@ if(DPKG_DEB AND DPKG_SOURCE AND DPKG_BUILDPACKAGE AND NOT SPELLART_SANITIZE)
              -DJOBS=${spellart_cores}
              -DIGNORE=${spellart_build_in_tree}
              -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkdeb.cmake)
-  set_tests_properties(packaging_deb PROPERTIES TIMEOUT 900)
+  # Two whole package builds: about three minutes on an idle machine, five
+  # times that on one busy with other builds; the bound is only for a hang.
+  set_tests_properties(packaging_deb PROPERTIES TIMEOUT 2700)
 endif()
 add_test(NAME manpage_keys
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/manpagekeys.cmake)

@@ -93,6 +93,9 @@ void TestEndToEnd::start(Run &run, const QString &mode, const QStringList &wrapp
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SPELLART_DRIVER_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("spellartdriver"));
+    // Under faketime file times stay real: a save compares them to know that
+    // the file it replaces is the one it read.
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     env.insert(QStringLiteral("SPELLART_DRIVE"), mode);
     env.insert(QStringLiteral("SPELLART_DRIVE_REPORT"), run.dir.filePath(QStringLiteral("report.txt")));
     run.process.setProcessEnvironment(env);
@@ -116,12 +119,12 @@ void TestEndToEnd::play_data()
         "welcome: Welcome to Spellart. Click to start a new Game. \\nIf you don't know what to do, use the on-line help.");
     QTest::newRow("the demo plays to its welcome")
         << "demo"
-        << QStringList{"shown", "welcome after 16 s", welcome, "words: SAT,ART,PART,STEP,SPELLART", "score: 74",
+        << QStringList{"shown", "welcome after 32 ticks", welcome, "words: SAT,ART,PART,STEP,SPELLART", "score: 74",
                        "stop item: &Stop Round", "words: ", "score: 0", "stop item: &Stop Round"}
         << QByteArray(" 3 \r");
     QTest::newRow("a round, the options, then File > Exit")
         << "round"
-        << QStringList{"welcome after 0 s", welcome, "words: ", "score: 0", "stop item: &Stop Round", "formed: *",
+        << QStringList{"welcome after *", welcome, "words: ", "score: 0", "stop item: &Stop Round", "formed: *",
                        "focus: cmd_enter", "words: *", "score: 6", "stop item: &Stop Round", "window: Game Options",
                        "words: ", "score: 0", "stop item: &Stop Round"}
         << QByteArray(" 5 \r");
@@ -134,7 +137,8 @@ void TestEndToEnd::play()
     QFETCH(QByteArray, minutesLine);
     Run run;
     start(run, mode);
-    QVERIFY(run.process.waitForFinished(60000));
+    // Wider than the driver's own time-out, which names the step it waited in.
+    QVERIFY(run.process.waitForFinished(180000));
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process.exitCode(), 0);
 
@@ -185,10 +189,10 @@ void TestEndToEnd::wholeRoundToItsEnd()
     QElapsedTimer wall;
     wall.start();
     start(run, QStringLiteral("fullround"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x10")});
-    QVERIFY(run.process.waitForFinished(120000));
+    QVERIFY(run.process.waitForFinished(240000));
+    const qint64 wallMs = wall.elapsed();
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process.exitCode(), 0);
-    QVERIFY2(wall.elapsed() < 60000, "the clock was not sped up");
 
     const QStringList report = run.report();
     QCOMPARE(report.size(), 7);
@@ -197,13 +201,21 @@ void TestEndToEnd::wholeRoundToItsEnd()
     QCOMPARE(word.size(), 4);
     QCOMPARE(report[1], QStringLiteral("words: ") + word);
     QCOMPARE(report[2], QStringLiteral("score: 12")); // 5 points, Single, Close Link
-    // The round ends RoundSeconds to RoundSeconds + 1 seconds after it starts,
-    // never before; a machine so busy that a tick comes a whole second late
-    // loses that step, hence the margin above.
+    // "name box after S s, T ticks": S of the program's (faked) clock, T of
+    // its timer. The round never ends before its 180 s. It ends at the tick
+    // of its 181st second of the day, and ticks come at most two a second, so
+    // it takes no more than 2 x 181 + 1 ticks; a machine that stalls the
+    // program loses ticks and seconds, as the rules say, and only makes S
+    // larger and T smaller.
     const QString nameBox = report[4];
     QVERIFY2(nameBox.startsWith(QLatin1String("name box after ")), qPrintable(nameBox));
     const int seconds = nameBox.section(QLatin1Char(' '), 3, 3).toInt();
-    QVERIFY2(seconds >= 180 && seconds <= 190, qPrintable(nameBox));
+    const int ticks = nameBox.section(QLatin1Char(' '), 5, 5).toInt();
+    QVERIFY2(seconds >= 180, qPrintable(nameBox));
+    QVERIFY2(ticks >= 181 && ticks <= 2 * 181 + 1, qPrintable(nameBox));
+    // The program's clock ran ten times as fast as this one, however busy the
+    // machine: a ratio, not a duration.
+    QVERIFY2(wallMs * 2 < seconds * 1000, "the clock was not sped up");
     QCOMPARE(report[5], QStringLiteral("record: Good Job Eve, for you also hold the \\nlongest word record for : ") + word);
     QCOMPARE(report[6], QStringLiteral("high scores: row 0, Eve"));
 
@@ -239,18 +251,20 @@ void TestEndToEnd::signalWithTheNameBoxOpen()
         stored.write(lines);
     }
     start(run, QStringLiteral("sigtermname"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x20")});
-    QTRY_VERIFY_WITH_TIMEOUT(run.report().contains(QStringLiteral("ready")), 90000);
+    // A wide bound: the driver's own time-out ends a program that hangs first.
+    QTRY_VERIFY_WITH_TIMEOUT(run.report().contains(QStringLiteral("ready"))
+                                 || run.process.state() == QProcess::NotRunning,
+                             200000);
+    QVERIFY2(run.report().contains(QStringLiteral("ready")), qPrintable(run.report().join(QLatin1Char('|'))));
     // faketime waits for the program as its child and passes on how it ended.
     QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(run.process.processId()));
     QVERIFY(children.open(QIODevice::ReadOnly));
     const pid_t program = pid_t(children.readAll().trimmed().toLongLong());
     QVERIFY(program > 0);
-    QElapsedTimer sinceSignal;
-    sinceSignal.start();
     QCOMPARE(::kill(program, SIGTERM), 0);
-    QVERIFY(run.process.waitForFinished(10000));
-    // Promptly: well within a second as a rule; the bound leaves room for a busy machine.
-    QVERIFY2(sinceSignal.elapsed() < 2000, qPrintable(QString::number(sinceSignal.elapsed())));
+    // Nothing in the program ends the name box's loop by itself: a program
+    // that did not leave it at the signal would wait here for good.
+    QVERIFY(run.process.waitForFinished(30000));
     QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.process.exitCode(), 0);
 

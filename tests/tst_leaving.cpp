@@ -6,6 +6,7 @@
 #include "testrecords.h"
 
 #include "records/settingsfile.h"
+#include "records/settingsformat.h"
 
 #include <QFile>
 #include <QTest>
@@ -169,7 +170,7 @@ void TestLeaving::leavingWithADialogOpen()
 
     // And what that means: each rank once, none lost, the record with its holder.
     Records saved;
-    SettingsFile::parse(saved, files[1]);
+    SettingsFormat::parse(saved, files[1]);
     QCOMPARE(saved.LongestWord, QStringLiteral("RKA"));
     QTEST(saved.RecordHolder, "holder");
     const Records before = stored(fullTable);
@@ -277,7 +278,7 @@ void TestLeaving::savedWithANameBoxOpen()
     f.rt.reply([&](const Shown &s) {
         if (s.title == title) {
             game.saveWithoutAsking();
-            SettingsFile::parse(saved, fileBytes(f.settingsPath()));
+            SettingsFormat::parse(saved, fileBytes(f.settingsPath()));
         }
         return QStringLiteral("Dee");
     });

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: layout in pixels, menus, the
 // timer bar behind lbl_Hider, focus and keys.
 #include "core/speaker.h"
+#include "heapinuse.h"
 #include "mainwindowfixture.h"
 
 #include <QAccessible>
@@ -53,6 +54,7 @@ private slots:
     void timeLeftInWords();
     void screenReaderCanPlay();
     void wordEntryDoesNotGrowWithTheList();
+    void roundsWithWordsKeepNoMemory();
 };
 
 void TestMainWindow::init()
@@ -357,6 +359,42 @@ void TestMainWindow::wordEntryDoesNotGrowWithTheList()
     }
     QVERIFY2(measured[1] == measured[0] && measured[0] <= 2,
              qPrintable(QStringLiteral("rows measured: %1 with 10 words, %2 with 400").arg(measured[0]).arg(measured[1])));
+}
+
+// Round after round with words, each to its timed end through its records
+// boxes: an evening of play leaves nothing behind. Greyed cells once handed
+// the style a new palette at every paint, and its picture cache grew by a
+// few kilobytes a paint until its limit of 10 MiB.
+void TestMainWindow::roundsWithWordsKeepNoMemory()
+{
+    if (heapInUse() < 0)
+        QSKIP("the allocator does not tell the heap in use");
+    int rounds = 0;
+    const auto playRounds = [this, &rounds](int until) {
+        for (; rounds < until; ++rounds) {
+            f->game->mnu_NewGame_Click();
+            render();
+            for (const QList<int> &word : {QList<int>{0, 1, 2}, QList<int>{5, 6, 7, 8}, QList<int>{15, 16, 17}}) {
+                for (int c : word) {
+                    QTest::mouseClick(cell(c), Qt::LeftButton);
+                    render();
+                }
+                QTest::mouseClick(child<QPushButton>("cmd_enter"), Qt::LeftButton);
+                render();
+            }
+            if (f->game->lst_words.items.size() != 3)
+                return false;
+            f->rt.advance(200); // past the round's end: the name box and High Scores take their defaults
+            render();
+        }
+        return true;
+    };
+    QVERIFY(playRounds(3));
+    const qint64 afterThree = heapInUse();
+    QVERIFY(playRounds(100));
+    const qint64 grown = heapInUse() - afterThree;
+    QVERIFY(f->countShown(ScriptedRuntime::Kind::HighScores) == 100);
+    QVERIFY2(grown < 256 * 1024, qPrintable(QStringLiteral("%1 bytes more after 100 rounds than after 3").arg(grown)));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -177,16 +178,25 @@ void TestQtRuntime::timersFireInsideDialogsAndRestartWhenEnabled()
     QtRuntime rt;
     QElapsedTimer clock;
     QList<qint64> fired;
-    std::unique_ptr<Timer> timer = rt.createTimer([&] { fired << clock.elapsed(); });
+    QPointer<QMessageBox> box;
+    int whileOpen = 0;
+    std::unique_ptr<Timer> timer = rt.createTimer([&] {
+        fired << clock.elapsed();
+        if (box && ++whileOpen == 2)
+            box->button(QMessageBox::Ok)->click();
+    });
     timer->setInterval(100);
     clock.start();
     timer->setEnabled(true);
-    // Ticks keep coming while a message box waits for its answer.
+    // Ticks keep coming while a message box waits for its answer: the second
+    // one answers it. Should they stop, the guard answers it much later, and
+    // the count says so.
     whenModal([&](QWidget *w) {
-        QTimer::singleShot(350, w, [w] { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
+        box = qobject_cast<QMessageBox *>(w);
+        QTimer::singleShot(30000, w, [w] { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
     });
     rt.messageBox(QStringLiteral("wait"), Runtime::Buttons::Ok, QStringLiteral("t"));
-    QVERIFY2(fired.size() >= 2, qPrintable(QString::number(fired.size())));
+    QCOMPARE(whileOpen, 2);
 
     // Enabling a running timer starts its interval afresh.
     QTest::qWait(60);
@@ -391,11 +401,13 @@ void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
         whenModal([&](QWidget *) {
             rt.leave([&] { order << QStringLiteral("exit"); });
             QDialog own; // as the About box that the splash opens by itself
-            QElapsedTimer shown;
-            shown.start();
+            // Closed at once, in the loop's first turns: the 5 ms timer has
+            // no time to tick more than a few times, however busy the machine
+            // (a late timer ticks once, not once for every interval missed).
+            const int ticksBeforeOwn = ticks;
             own.exec();
             order << QStringLiteral("own window closed");
-            QVERIFY(shown.elapsed() < 2000);
+            QVERIFY2(ticks - ticksBeforeOwn <= 3, qPrintable(QString::number(ticks - ticksBeforeOwn)));
         });
         const Runtime::Answer a = rt.messageBox(QStringLiteral("Delete word : CAT?"), Runtime::Buttons::YesNo,
                                                 QStringLiteral("Delete Word?"));

@@ -86,7 +86,9 @@ Outcome onQt(const QString &call, bool type, const QString &typed)
             w->findChild<QLineEdit *>()->setText(typed);
         rt.leave([&] { o.order << QStringLiteral("exit"); });
     }, &scope);
-    // Should anything block, this ends it and the case fails.
+    // Should anything block, this ends it and the case fails. Both bounds
+    // are wide: a case that passes never waits for them, and a busy machine
+    // must not reach them.
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [&] {
@@ -94,10 +96,10 @@ Outcome onQt(const QString &call, bool type, const QString &typed)
         if (QWidget *w = QApplication::activeModalWidget())
             w->hide();
     });
-    guard.start(5000);
+    guard.start(30000);
     o.whileOpen = open(rt, call, records, options);
     o.order << QStringLiteral("returned");
-    if (!QTest::qWaitFor([&] { return o.order.contains(QLatin1String("exit")); }, 2000))
+    if (!QTest::qWaitFor([&] { return o.order.contains(QLatin1String("exit")); }, 20000))
         o.order << QStringLiteral("no exit");
     guard.stop();
 

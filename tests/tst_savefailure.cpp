@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "faultyfolder.h"
 #include "filebytes.h"
-#include "records/settingsfile.h"
+#include "records/settingsformat.h"
 #include "scriptedruntime.h"
 #include "testrecords.h"
 
@@ -26,7 +26,7 @@ namespace {
 // A game whose settings file lies in a folder where saving fails.
 struct Setup
 {
-    QByteArray oldFile = SettingsFile::serialize(TestRecords::fullTable());
+    QByteArray oldFile = SettingsFormat::serialize(TestRecords::fullTable());
     std::unique_ptr<FaultyFolder> folder;
     ScriptedRuntime rt;
     std::unique_ptr<Game> game;
@@ -152,7 +152,7 @@ void TestSaveFailure::exitSaveFails()
     }
     QFETCH(bool, saved);
     Records onDisk;
-    SettingsFile::parse(onDisk, fileBytes(s.folder->filePath()));
+    SettingsFormat::parse(onDisk, fileBytes(s.folder->filePath()));
     QCOMPARE(onDisk.GameMinutes, saved ? 5.0f : 3.0f);
     if (!saved)
         QCOMPARE(fileBytes(s.folder->filePath()), s.oldFile);
@@ -214,7 +214,7 @@ void TestSaveFailure::sizeLimitIsAFailedSave()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("spellart.ini"));
-    const QByteArray oldFile = SettingsFile::serialize(TestRecords::fullTable());
+    const QByteArray oldFile = SettingsFormat::serialize(TestRecords::fullTable());
     QVERIFY(writeFileBytes(path, oldFile));
     int out[2];
     QCOMPARE(::pipe(out), 0);

@@ -3,11 +3,13 @@
 #include "faultyfolder.h"
 #include "filebytes.h"
 #include "records/settingsfile.h"
+#include "records/settingsformat.h"
 #include "testrecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -396,7 +398,7 @@ void TestSettingsFile::read()
 
     Records parsed = start;
     if (exists) {
-        SettingsFile::parse(parsed, bytes);
+        SettingsFormat::parse(parsed, bytes);
         QCOMPARE(parsed, expected);
     }
 }
@@ -423,12 +425,12 @@ void TestSettingsFile::gameMinutesLine()
 
     Records records = TestRecords::example();
     records.GameMinutes = minutes;
-    const QByteArray bytes = SettingsFile::serialize(records);
+    const QByteArray bytes = SettingsFormat::serialize(records);
     QVERIFY(isWellFormed(bytes));
     QCOMPARE(bytes.split('\n').at(2), line + '\r');
 
     Records back;
-    SettingsFile::parse(back, bytes);
+    SettingsFormat::parse(back, bytes);
     QCOMPARE(back.GameMinutes, minutes);
 }
 
@@ -438,17 +440,17 @@ void TestSettingsFile::lineBreakInTextStaysOneLine()
     records.RecordHolder = QStringLiteral("Ann\r\nLee");
     records.HighScores[0][Records::Name] = QStringLiteral("\nBob\r");
     records.HighScores[9][Records::Name] = QStringLiteral("last\r\n");
-    const QByteArray bytes = SettingsFile::serialize(records);
+    const QByteArray bytes = SettingsFormat::serialize(records);
     QVERIFY(isWellFormed(bytes));
 
     Records back;
-    SettingsFile::parse(back, bytes);
+    SettingsFormat::parse(back, bytes);
     Records expected = TestRecords::example();
     expected.RecordHolder = QStringLiteral("Ann  Lee");
     expected.HighScores[0][Records::Name] = QStringLiteral(" Bob ");
     expected.HighScores[9][Records::Name] = QStringLiteral("last  ");
     QCOMPARE(back, expected);
-    QCOMPARE(SettingsFile::serialize(back), bytes);
+    QCOMPARE(SettingsFormat::serialize(back), bytes);
 }
 
 // Whatever a file holds, what is read from it is written as a well-formed file
@@ -470,12 +472,12 @@ void TestSettingsFile::anyBytesReadIntoAFileThatRereadsTheSame()
     }
     for (const QByteArray &input : std::as_const(inputs)) {
         Records first = held();
-        SettingsFile::parse(first, input);
-        const QByteArray written = SettingsFile::serialize(first);
+        SettingsFormat::parse(first, input);
+        const QByteArray written = SettingsFormat::serialize(first);
         QVERIFY2(isWellFormed(written), input.toHex().constData());
         Records second;
-        SettingsFile::parse(second, written);
-        QCOMPARE(SettingsFile::serialize(second), written);
+        SettingsFormat::parse(second, written);
+        QCOMPARE(SettingsFormat::serialize(second), written);
     }
 }
 
@@ -610,7 +612,7 @@ void TestSettingsFile::writeReplacesOnlyARegularFile()
     QCOMPARE(written, reason.isEmpty());
     QCOMPARE(why, reason);
     if (written) {
-        QCOMPARE(fileBytes(target), SettingsFile::serialize(records));
+        QCOMPARE(fileBytes(target), SettingsFormat::serialize(records));
         QStringList after = before;
         if (!after.contains(QStringLiteral("target")))
             after << QStringLiteral("target");
@@ -659,11 +661,11 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
     first.RecordHolder = QString(200000, QLatin1Char('a'));
     Records second = TestRecords::example();
     second.RecordHolder = QString(200000, QLatin1Char('b'));
-    const QByteArray firstBytes = SettingsFile::serialize(first);
-    const QByteArray secondBytes = SettingsFile::serialize(second);
+    const QByteArray firstBytes = SettingsFormat::serialize(first);
+    const QByteArray secondBytes = SettingsFormat::serialize(second);
     QVERIFY(SettingsFile::write(first, path));
 
-    const QStringList allowed {QStringLiteral(".spellart.ini.new"), SettingsFile::defaultPath()};
+    const QRegularExpression leftover(QStringLiteral("^\\.spellart\\.ini\\.new\\.[a-z0-9]{8}$"));
     for (int round = 0; round < 20; ++round) {
         const pid_t child = ::fork();
         QVERIFY(child >= 0);
@@ -677,8 +679,9 @@ void TestSettingsFile::killedSaveLeavesAtMostOneLeftover()
         QCOMPARE(::waitpid(child, &status, 0), child);
 
         const QStringList left = entries(dir.path());
-        for (const QString &name : left)
-            QVERIFY2(allowed.contains(name), qPrintable(left.join(QLatin1Char(' '))));
+        QVERIFY2(left.contains(SettingsFile::defaultPath()), qPrintable(left.join(QLatin1Char(' '))));
+        QVERIFY2(left.size() == 1 || (left.size() == 2 && leftover.match(left.first()).hasMatch()),
+                 qPrintable(left.join(QLatin1Char(' '))));
         const QByteArray now = fileBytes(path);
         QVERIFY(now == firstBytes || now == secondBytes);
     }
@@ -869,7 +872,7 @@ void TestSettingsFile::onlyOwnLinksFollowed()
             QCOMPARE(fileBytes(target), old);
     } else {
         QVERIFY2(written, qPrintable(why));
-        QCOMPARE(fileBytes(target), SettingsFile::serialize(TestRecords::example()));
+        QCOMPARE(fileBytes(target), SettingsFormat::serialize(TestRecords::example()));
     }
 }
 
@@ -967,25 +970,23 @@ void TestSettingsFile::saveMergesWhatAnotherCopyAdded()
 // after a failed one; a record of equal length stays this copy's.
 void TestSettingsFile::saveTakesInAMergeOnce()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(SettingsFile::defaultPath());
     Records other;
     other.HighScores = table(QStringList{"Bob| 70|01-02-2030"} + QStringList(9, "| 0|"));
     other.LongestWord = QStringLiteral("ABCDE");
     other.RecordHolder = QStringLiteral("Bob");
-    QVERIFY(SettingsFile::write(other, path));
 
     Records seen;
     Records records;
     records.HighScores = table(QStringList{"Ann| 50|01-02-2030"} + QStringList(9, "| 0|"));
     records.LongestWord = QStringLiteral("VWXYZ");
     records.RecordHolder = QStringLiteral("Ann");
-    // A folder where the new file goes makes the first save fail after the merge.
-    const QString leftover = dir.filePath(QStringLiteral(".spellart.ini.new"));
-    QVERIFY(QDir().mkpath(leftover + QStringLiteral("/in")));
+    // A full disk makes the first save fail after the merge.
+    FaultyFolder full(Fault::Full, SettingsFormat::serialize(other));
+    if (!full.isReady())
+        QSKIP("no folder could be made full here");
+    const QString path = full.filePath();
     QVERIFY(!SettingsFile::save(records, seen, path));
-    QVERIFY(QDir(leftover).removeRecursively());
+    QVERIFY(full.setFault(false));
     QVERIFY(SettingsFile::save(records, seen, path));
     QVERIFY(SettingsFile::save(records, seen, path));
 
@@ -994,7 +995,7 @@ void TestSettingsFile::saveTakesInAMergeOnce()
     expected.LongestWord = QStringLiteral("VWXYZ");
     expected.RecordHolder = QStringLiteral("Ann");
     QCOMPARE(records, expected);
-    QCOMPARE(fileBytes(path), SettingsFile::serialize(expected));
+    QCOMPARE(fileBytes(path), SettingsFormat::serialize(expected));
 }
 
 // Two copies of the game saving in a tight loop at the same moment, each

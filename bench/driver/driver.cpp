@@ -8,12 +8,17 @@
 // "SIZE ENTER-MS LETTER-MS" (medians), to SPELLART_BENCH_REPORT and ends the
 // program. Spellart plays a five-minute round with Far Link and Mutli, where
 // any letter may follow any other, so that a thousand words can be formed.
+// With SPELLART_BENCH_ROUNDS it plays that many rounds with words instead and
+// reports the memory after each (see scriptRounds).
 #include "driverplugin.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -28,6 +33,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
+
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 namespace {
 
@@ -59,12 +68,93 @@ void settle()
     }
 }
 
+// --- Real input: the X server's own events, made by its XTest extension ----
+
+// With SPELLART_BENCH_INPUT=x11 the timed clicks and keys go through the X
+// server as a player's do: the pointer moves onto the button (which then
+// shows its hover), presses and lets go; the key goes down and up.
+bool realInput()
+{
+    static const bool real = qEnvironmentVariable("SPELLART_BENCH_INPUT") == QLatin1String("x11");
+    return real;
+}
+
+xcb_connection_t *x11()
+{
+    auto *x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x ? x->connection() : nullptr;
+}
+
+// Runs the events until `done` holds, for at most five seconds.
+void waitFor(const std::function<bool()> &done)
+{
+    QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void fakeInput(quint8 type, quint8 detail, qint16 x = 0, qint16 y = 0)
+{
+    xcb_connection_t *c = x11();
+    const xcb_window_t root = type == XCB_MOTION_NOTIFY ? xcb_setup_roots_iterator(xcb_get_setup(c)).data->root : XCB_NONE;
+    xcb_test_fake_input(c, type, detail, XCB_CURRENT_TIME, root, x, y, 0);
+}
+
+// A click of the left button at the button's centre, as far as the button's
+// clicked signal.
+void xClick(QAbstractButton *button)
+{
+    bool clicked = false;
+    const QMetaObject::Connection seen = QObject::connect(button, &QAbstractButton::clicked, [&clicked] { clicked = true; });
+    const QPoint at = button->mapToGlobal(button->rect().center());
+    fakeInput(XCB_MOTION_NOTIFY, 0, qint16(at.x()), qint16(at.y()));
+    fakeInput(XCB_BUTTON_PRESS, 1);
+    fakeInput(XCB_BUTTON_RELEASE, 1);
+    xcb_flush(x11());
+    waitFor([&clicked] { return clicked; });
+    QObject::disconnect(seen);
+}
+
+// The key code of a key symbol in the server's key map; 0 if none.
+quint8 keycodeOf(xcb_keysym_t symbol)
+{
+    xcb_connection_t *c = x11();
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *map =
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, quint8(count)), nullptr);
+    if (!map)
+        return 0;
+    const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(map);
+    quint8 code = 0;
+    for (int k = 0; k < count && !code; ++k)
+        for (int i = 0; i < map->keysyms_per_keycode; ++i)
+            if (symbols[k * map->keysyms_per_keycode + i] == symbol)
+                code = quint8(setup->min_keycode + k);
+    std::free(map);
+    return code;
+}
+
+// Return pressed and let go in the widget that has the focus, as far as
+// `done` (the word in the list).
+void xReturn(const std::function<bool()> &done)
+{
+    static const quint8 code = keycodeOf(0xff0d); // XK_Return
+    fakeInput(XCB_KEY_PRESS, code);
+    fakeInput(XCB_KEY_RELEASE, code);
+    xcb_flush(x11());
+    waitFor(done);
+}
+
 // The CPU a click costs, in milliseconds. Each has a name of its own, so
 // that a profiler can be told to count inside one of them only.
 [[gnu::noinline]] double timeLetter(QAbstractButton *letter)
 {
     const double t0 = cpuMs();
-    QTest::mouseClick(letter, Qt::LeftButton);
+    if (realInput())
+        xClick(letter);
+    else
+        QTest::mouseClick(letter, Qt::LeftButton);
     settle();
     return cpuMs() - t0;
 }
@@ -75,13 +165,22 @@ struct WordWindow
 {
     QList<QAbstractButton *> letters;
     std::function<void()> enter;
+    std::function<void()> realEnter; // the same by real input
+    std::function<void()> beforeRealEnter; // what is set up first, outside the time
     std::function<int()> count;
 };
 
 [[gnu::noinline]] double timeEnter(const WordWindow &w)
 {
+    if (realInput() && w.beforeRealEnter) {
+        w.beforeRealEnter();
+        settle();
+    }
     const double t0 = cpuMs();
-    w.enter();
+    if (realInput())
+        w.realEnter();
+    else
+        w.enter();
     settle();
     return cpuMs() - t0;
 }
@@ -98,12 +197,15 @@ public:
         m_samples = qEnvironmentVariableIntValue("SPELLART_BENCH_SAMPLES");
         if (m_samples <= 0)
             m_samples = 15;
-        then([] { return topLevel("Minimal") || topLevel("Spellart"); }, [this] {
-            if (topLevel("Minimal"))
-                play(minimalWindow());
-            else
-                scriptSpellart();
-        });
+        if (const int rounds = qEnvironmentVariableIntValue("SPELLART_BENCH_ROUNDS"); rounds > 0)
+            scriptRounds(rounds);
+        else
+            then([] { return topLevel("Minimal") || topLevel("Spellart"); }, [this] {
+                if (topLevel("Minimal"))
+                    play(minimalWindow());
+                else
+                    scriptSpellart();
+            });
         m_poll.setInterval(20);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
@@ -176,6 +278,7 @@ private:
             w.letters << child<QPushButton>(main, qPrintable(QStringLiteral("cmd_Letter(%1)").arg(i)));
         auto *enter = child<QPushButton>(main, "cmd_enter");
         w.enter = [enter] { QTest::mouseClick(enter, Qt::LeftButton); };
+        w.realEnter = [enter] { xClick(enter); };
         auto *list = child<QListWidget>(main, "lst_words");
         w.count = [list] { return list->count(); };
         return w;
@@ -191,6 +294,12 @@ private:
         auto *edit = main->findChild<QLineEdit *>();
         w.enter = [edit] { QTest::keyClick(edit, Qt::Key_Return); };
         auto *list = main->findChild<QListWidget *>();
+        // The key goes to the line edit, where the player types.
+        w.beforeRealEnter = [edit] { edit->setFocus(); };
+        w.realEnter = [list] {
+            const int before = list->count();
+            xReturn([list, before] { return list->count() > before; });
+        };
         w.count = [list] { return list->count(); };
         return w;
     }
@@ -250,6 +359,81 @@ private:
         }
         report.close();
         std::_Exit(0);
+    }
+
+    // --- Rounds: memory over an evening of play ----------------------------
+
+    static void report(const QByteArray &line)
+    {
+        QFile file(qEnvironmentVariable("SPELLART_BENCH_REPORT"));
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            file.write(line + '\n');
+    }
+    static qint64 residentKiB()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return -1;
+    }
+    // Answers the name boxes and the record's messages as they come; true
+    // once High Scores is open.
+    static bool answerEndOfRound()
+    {
+        QWidget *open = QApplication::activeModalWidget();
+        if (auto *name = qobject_cast<QInputDialog *>(open)) {
+            auto *edit = name->findChild<QLineEdit *>();
+            edit->setText(QStringLiteral("Eve"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            return false;
+        }
+        if (auto *box = qobject_cast<QMessageBox *>(open)) {
+            if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            return false;
+        }
+        return modal("High Scores");
+    }
+    // Spellart plays ROUNDS rounds of three words, each to its timed end
+    // (run it under a sped-up clock), and reports after each one, once its
+    // windows are gone, "rounds N HEAP-KiB RSS-KiB": the heap in use and the
+    // resident set.
+    void scriptRounds(int rounds)
+    {
+        then([] { return topLevel("Spellart"); },
+             [] { child<QAction>(topLevel("Spellart"), "mnu_StopRound")->trigger(); });
+        then([] { return modal("Welcome!"); }, [] {
+            auto *box = qobject_cast<QMessageBox *>(modal("Welcome!"));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        for (int round = 1; round <= rounds; ++round) {
+            then([] { return !QApplication::activeModalWidget(); }, [] {
+                QWidget *main = topLevel("Spellart");
+                for (const QList<int> &word : {QList<int>{0, 1, 2}, QList<int>{5, 6, 7, 8}, QList<int>{15, 16, 17}}) {
+                    for (int cell : word)
+                        QTest::mouseClick(child<QPushButton>(main, qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))),
+                                          Qt::LeftButton);
+                    QTest::mouseClick(child<QPushButton>(main, "cmd_enter"), Qt::LeftButton);
+                }
+            });
+            then([] { return answerEndOfRound(); }, [] { modal("High Scores")->close(); });
+            then([] { return !QApplication::activeModalWidget(); }, [round, rounds] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                settle();
+                const struct mallinfo2 heap = mallinfo2();
+                report(QStringLiteral("rounds %1 %2 %3")
+                           .arg(round)
+                           .arg(qulonglong(heap.uordblks + heap.hblkhd) / 1024)
+                           .arg(residentKiB())
+                           .toUtf8());
+                if (round == rounds)
+                    std::_Exit(0);
+                child<QAction>(topLevel("Spellart"), "mnu_NewGame")->trigger();
+            });
+        }
     }
 
     QList<int> m_sizes;

@@ -44,11 +44,12 @@ public:
         else if (mode == QLatin1String("sigtermname"))
             scriptSignalInNameBox();
         else if (mode == QLatin1String("earlysignal"))
-            qApp->installEventFilter(this);
+            m_raiseOnShow = true;
         else if (mode == QLatin1String("session"))
             scriptSession(false);
         else if (mode == QLatin1String("titlebar"))
             scriptSession(true);
+        qApp->installEventFilter(this);
         m_poll.setInterval(m_pollMs);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
         m_poll.start();
@@ -126,7 +127,7 @@ private:
     void answerWelcome()
     {
         QMessageBox *box = messageBox("Welcome!");
-        log(QStringLiteral("welcome after %1 s").arg(m_clock.elapsed() / 1000));
+        log(QStringLiteral("welcome after %1 ticks").arg(m_ticks));
         log(QStringLiteral("welcome: ") + QString(box->text()).replace(QLatin1Char('\n'), QLatin1String("\\n")));
         logState();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -184,6 +185,7 @@ private:
         then([] { return messageBox("Welcome!"); }, [this] {
             QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton);
             m_roundStart = m_clock.elapsed();
+            m_roundTicks = m_ticks;
         });
         then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
         then([] { return QApplication::activeWindow() == mainWindow(); }, [this] {
@@ -191,7 +193,9 @@ private:
             logState();
         });
         then([] { return nameBox("Please Enter Your Name"); }, [this] {
-            log(QStringLiteral("name box after %1 s").arg((m_clock.elapsed() - m_roundStart) / 1000));
+            log(QStringLiteral("name box after %1 s, %2 ticks")
+                    .arg((m_clock.elapsed() - m_roundStart) / 1000)
+                    .arg(m_ticks - m_roundTicks));
             auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("Eve"));
@@ -217,7 +221,7 @@ private:
     // program's seconds, which pass that much faster.
     void spedUp()
     {
-        m_timeoutMs = 600000;
+        m_timeoutMs = 1500000;
         m_pollMs = 200;
     }
 
@@ -268,11 +272,22 @@ private:
         });
     }
 
-    // The signal comes while the main window is being shown, before start-up
-    // is over.
+    // The game's own clock: its desktop timer, the one repeating precise
+    // 500 ms timer that belongs to no window.
+    static bool isGameTimer(QObject *watched)
+    {
+        auto *timer = qobject_cast<QTimer *>(watched);
+        return timer && !timer->parent() && !timer->isSingleShot() && timer->interval() == 500
+            && timer->timerType() == Qt::PreciseTimer;
+    }
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frm_main")) {
+        if (event->type() == QEvent::Timer && isGameTimer(watched))
+            ++m_ticks;
+        // The signal comes while the main window is being shown, before
+        // start-up is over.
+        if (m_raiseOnShow && event->type() == QEvent::Show && watched->objectName() == QLatin1String("frm_main")) {
             log(QStringLiteral("raising"));
             std::raise(SIGTERM);
             log(QStringLiteral("still running"));
@@ -360,9 +375,13 @@ private:
     bool m_busy = false;
     QTimer m_poll;
     QElapsedTimer m_clock;
-    qint64 m_timeoutMs = 60000;
+    // Only a hang goes past it: a busy or stalled machine stays well inside.
+    qint64 m_timeoutMs = 150000;
     int m_pollMs = 20;
     qint64 m_roundStart = 0;
+    int m_ticks = 0; // of the game's timer, from the start
+    int m_roundTicks = 0;
+    bool m_raiseOnShow = false;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // Fuzz target for the settings file reader: any bytes must read without harm,
 // and what is read must write as a well-formed file that reads back the same.
-#include "records/settingsfile.h"
+#include "records/settingsformat.h"
 
 #include <QByteArray>
 
@@ -46,13 +46,13 @@ Records held()
 
 void check(Records start, const QByteArray &input)
 {
-    SettingsFile::parse(start, input);
-    const QByteArray written = SettingsFile::serialize(start);
+    SettingsFormat::parse(start, input);
+    const QByteArray written = SettingsFormat::serialize(start);
     if (!isWellFormed(written))
         fail("written file is not 35 CR LF lines");
     Records again;
-    SettingsFile::parse(again, written);
-    if (SettingsFile::serialize(again) != written)
+    SettingsFormat::parse(again, written);
+    if (SettingsFormat::serialize(again) != written)
         fail("written file does not read back to the same bytes");
 }
 

@@ -1,0 +1,168 @@
+// The safe replace of a file: the folder's lock as it is had or not, and a
+// replace that finds another file in place of the one it read, before or at
+// the very swap.
+#include "beforeswap.h"
+#include "filebytes.h"
+#include "platform/safereplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(SafeReplace &file)
+{
+    QByteArray bytes;
+    char buffer[7]; // small, so that a file takes several reads
+    for (qint64 n; (n = file.read(buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestSafeReplace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lockHeldElsewhereIsReported();
+    void replaceOverAnotherFileHandsItBack_data();
+    void replaceOverAnotherFileHandsItBack();
+    void fileSavedJustBeforeTheSwapIsHandedBack_data();
+    void fileSavedJustBeforeTheSwapIsHandedBack();
+    void onlyARegularFileIsReplaced();
+};
+
+void TestSafeReplace::lockHeldElsewhereIsReported()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    const int held = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    {
+        SafeReplace file(path);
+        QCOMPARE(file.lock(std::chrono::milliseconds(0)), EWOULDBLOCK);
+        // Not had, the replace goes on all the same.
+        QVERIFY(!file.open());
+        QCOMPARE(file.replace("new"), SafeReplace::Outcome::Replaced);
+        QCOMPARE(file.syncError(), 0);
+    }
+    ::close(held);
+    SafeReplace file(path);
+    QCOMPARE(file.lock(std::chrono::milliseconds(0)), 0);
+    // Held now: another one waits for it in vain.
+    SafeReplace other(path);
+    QCOMPARE(other.lock(std::chrono::milliseconds(0)), EWOULDBLOCK);
+    QCOMPARE(fileBytes(path), QByteArray("new"));
+}
+
+void TestSafeReplace::replaceOverAnotherFileHandsItBack_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("a file there when read") << true;
+    QTest::newRow("no file yet when read") << false;
+}
+
+// Another writer replaces the file between the read and the replace: the
+// replace puts nothing in place and hands the other file back to be taken in.
+void TestSafeReplace::replaceOverAnotherFileHandsItBack()
+{
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    if (fileThere)
+        QVERIFY(writeFileBytes(path, "first version"));
+
+    SafeReplace ours(path);
+    QCOMPARE(ours.open(), fileThere);
+    QCOMPARE(readAll(ours), fileThere ? QByteArray("first version") : QByteArray());
+    {
+        SafeReplace theirs(path);
+        theirs.open();
+        QCOMPARE(theirs.replace("their version"), SafeReplace::Outcome::Replaced);
+    }
+    QCOMPARE(ours.replace("our version"), SafeReplace::Outcome::Changed);
+    QCOMPARE(fileBytes(path), QByteArray("their version"));
+    QVERIFY(ours.takeNext());
+    QCOMPARE(readAll(ours), QByteArray("their version"));
+    QVERIFY(!ours.takeNext());
+
+    QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
+    QCOMPARE(fileBytes(path), QByteArray("both versions"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("over a file") << true;
+    QTest::newRow("where no file was") << false;
+}
+
+// The other save lands after every check and before the swap: what it put in
+// place stays, and comes back to be taken in.
+void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack()
+{
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    if (fileThere)
+        QVERIFY(writeFileBytes(path, "first version"));
+
+    SafeReplace ours(path);
+    QCOMPARE(ours.open(), fileThere);
+    bool landed = false;
+    beforeSwap = [&] {
+        const QString theirs = dir.filePath(QStringLiteral("theirs"));
+        landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
+                                                                         QFile::encodeName(path).constData()) == 0;
+    };
+    QCOMPARE(ours.replace("our version"), SafeReplace::Outcome::Changed);
+    QVERIFY(landed);
+    QCOMPARE(fileBytes(path), QByteArray("their version"));
+    QVERIFY(ours.takeNext());
+    QCOMPARE(readAll(ours), QByteArray("their version"));
+    QVERIFY(!ours.takeNext());
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+
+    QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
+    QCOMPARE(fileBytes(path), QByteArray("both versions"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+void TestSafeReplace::onlyARegularFileIsReplaced()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    QVERIFY(QDir().mkdir(path));
+    SafeReplace file(path);
+    QVERIFY(!file.placeFailure());
+    QVERIFY(!file.open());
+    QCOMPARE(file.replace("new"), SafeReplace::Outcome::Failed);
+    QCOMPARE(file.failure().error, int(SafeReplace::NotRegular));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+QTEST_GUILESS_MAIN(TestSafeReplace)
+#include "tst_safereplace.moc"
