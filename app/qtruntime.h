@@ -27,6 +27,7 @@ public:
 
     // The window that dialogs stand over when no other modal window is open.
     void setMainWindow(QWidget *window) { m_dialogs.setMainWindow(window); }
+    void setDialogClock(std::function<qint64()> clock) { m_dialogs.setClock(std::move(clock)); }
     int beepCount() const { return m_bell.count(); }
 
     void beep() override { m_bell.beep(); }

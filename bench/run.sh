@@ -3,7 +3,7 @@
 # window of the same kind (bench/minimal) and a player for both
 # (bench/driver), then measures both, alternating, on a virtual X server and
 # prints the figures and their ratios. The parts to run are named on the
-# command line, all three when none is:
+# command line, all of them when none is:
 #   timing        start-up from the fork of the process until the X server
 #                 maps its main window (seen from outside by watching the root
 #                 window's events), and the CPU the process has used by then
@@ -36,6 +36,10 @@
 #                 boxes, under a clock that faketime runs 200 times faster;
 #                 bench/driver reports the heap in use and the resident set
 #                 after each round, and the part prints them after 3 and 100
+#   a11y          the accessibility events the process sends (counted at the
+#                 accessibility layer by bench/driver) per typed letter, per
+#                 Return and, in Spellart's High Scores, per Down: medians
+#                 and maxima; the minimal window types into its line edit
 # Both programs are treated alike: same server, same settle time before the
 # CPU measure, same way of ending (SIGTERM), each in an empty directory.
 #   SPELLART_BENCH_BUILD_DIR     build directory (default: build-bench)
@@ -56,8 +60,8 @@ rounds=${SPELLART_BENCH_ROUNDS:-100}
 if [ "${1:-}" != "--measure" ]; then
   for part in "$@"; do
     case $part in
-      timing | instructions | words | xinput | rounds) ;;
-      *) echo "usage: $0 [timing] [instructions] [words] [xinput] [rounds]" >&2; exit 2 ;;
+      timing | instructions | words | xinput | rounds | a11y) ;;
+      *) echo "usage: $0 [timing] [instructions] [words] [xinput] [rounds] [a11y]" >&2; exit 2 ;;
     esac
   done
   SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind faketime libxcb-xtest0-dev pkgconf" "$here/scripts/deps.sh"
@@ -71,7 +75,7 @@ if [ "${1:-}" != "--measure" ]; then
 fi
 shift
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(timing instructions words xinput rounds)
+[ ${#parts[@]} -eq 0 ] && parts=(timing instructions words xinput rounds a11y)
 wants() {
   local part
   for part in "${parts[@]}"; do [ "$part" = "$1" ] && return 0; done
@@ -347,8 +351,31 @@ rounds() {
   echo "(three words a round; aim: the growth under 1024 KiB)"
 }
 
+# a11y_one NAME PROGRAM: the driver's lines, "a11y WHAT MEDIAN MAX".
+a11y_one() {
+  local name=$1 program=$2 dir
+  dir=$(mktemp -d "$work/$name.XXXX")
+  (cd "$dir" && QT_PLUGIN_PATH="$build/driver/plugins" QT_QPA_GENERIC_PLUGINS=benchdriver SPELLART_BENCH_A11Y=1 \
+    SPELLART_BENCH_REPORT="$dir/report" exec timeout 300 "$program") >/dev/null 2>&1 || true
+  [ -s "$dir/report" ] || { echo "$name: no event figures" >&2; return 1; }
+  grep -E '^a11y ' "$dir/report"
+}
+
+a11y() {
+  local m s what
+  m=$(a11y_one minimal "$minimal_bin")
+  s=$(a11y_one spellart "$spellart_bin")
+  local format='%-7s %22s %23s\n'
+  printf "$format" key "events minimal med/max" "events Spellart med/max"
+  for what in letter return down; do
+    printf "$format" "$what" "$(printf '%s\n' "$m" | awk -v w="$what" '$2 == w { print $3 "/" $4 }')" \
+      "$(printf '%s\n' "$s" | awk -v w="$what" '$2 == w { print $3 "/" $4 }')"
+  done
+  echo "(accessibility events per key, counted in the process; aims: a letter at most 4, a Return 8, a Down 4)"
+}
+
 first=1
-for part in timing instructions words xinput rounds; do
+for part in timing instructions words xinput rounds a11y; do
   wants "$part" || continue
   [ "$first" = 1 ] || echo
   first=0

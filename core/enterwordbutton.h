@@ -6,8 +6,6 @@
 
 #include "platform/commandbutton.h"
 
-#include <functional>
-
 class Game;
 
 class EnterWordButton : public CommandButton
@@ -18,13 +16,11 @@ public:
     EnterWordButton(Game &game, const QString &text, QWidget *parent);
 
     // The accessible description, read afresh each time.
-    void setStatus(std::function<QString()> status) { m_status = std::move(status); }
-    QString status() const { return m_status ? m_status() : QString(); }
+    void setStatus(std::function<QString()> status) { setDescriber(std::move(status)); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
     Game &m_game;
-    std::function<QString()> m_status;
 };

@@ -9,11 +9,15 @@
 #include "core/keyinterpreter.h"
 #include "core/mainlayout.h"
 #include "core/speaker.h"
+#include "core/spokenlabel.h"
+#include "platform/accessiblefactory.h"
 #include "platform/background.h"
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
 #include "resources/artwork/artwork.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QApplication>
@@ -44,10 +48,29 @@ void setName(QWidget *w, const QString &name)
         w->setAccessibleName(name);
 }
 
-void setDescription(QWidget *w, const QString &description)
+// The main window to a screen reader: its description is asked for when
+// read, so that the key help can be left out of a return to it.
+class MainWindowAccessible : public QAccessibleWidget
 {
-    if (w->accessibleDescription() != description)
-        w->setAccessibleDescription(description);
+public:
+    explicit MainWindowAccessible(MainWindow *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const MainWindow *>(widget())->spokenDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
+{
+    if (auto *window = qobject_cast<MainWindow *>(object))
+        return new MainWindowAccessible(window);
+    return nullptr;
 }
 
 } // namespace
@@ -59,9 +82,9 @@ MainWindow::MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWi
     , m_speaker(&speaker)
     , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
+    installAccessibleFactoryOnce<mainWindowFactory>();
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
-    setAccessibleDescription(Speaker::keysText());
     // The program's icon, set on the application, serves every window; a
     // second copy would draw every size again.
     if (QGuiApplication::windowIcon().isNull())
@@ -131,6 +154,14 @@ QCursor MainWindow::letterCursor(qreal devicePixelRatio)
     return QCursor(pixmap, Artwork::TipX * hotSpotScale, Artwork::TipY * hotSpotScale);
 }
 
+// A window opened from a menu opens once the menu has closed and the focus
+// is back in this window: opened at once, the focus coming back after it made
+// a screen reader read this window between the new one's title and its focus.
+void MainWindow::afterMenu(std::function<void()> open)
+{
+    QTimer::singleShot(0, this, std::move(open));
+}
+
 void MainWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -142,7 +173,7 @@ void MainWindow::buildMenus()
     connect(newGame, &QAction::triggered, this, [this] { m_game.mnu_NewGame_Click(); });
     QAction *highScores = file->addAction(QStringLiteral("&High Scores"));
     highScores->setObjectName(QStringLiteral("mnu_HighScores"));
-    connect(highScores, &QAction::triggered, this, [this] { m_game.mnu_HighScores_Click(); });
+    connect(highScores, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_HighScores_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("tab"));
     QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnu_exit"));
@@ -155,16 +186,16 @@ void MainWindow::buildMenus()
     connect(m_stopRound, &QAction::triggered, this, [this] { m_game.mnu_StopRound_Click(); });
     QAction *options = game->addAction(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnu_options"));
-    connect(options, &QAction::triggered, this, [this] { m_game.mnu_options_Click(); });
+    connect(options, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_options_Click(); }); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnu_help"));
     QAction *howTo = help->addAction(QStringLiteral("&How to Play"));
     howTo->setObjectName(QStringLiteral("mnu_HowTo"));
-    connect(howTo, &QAction::triggered, this, [this] { m_game.mnu_HowTo_Click(); });
+    connect(howTo, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_HowTo_Click(); }); });
     QAction *about = help->addAction(QStringLiteral("&About Spellart..."));
     about->setObjectName(QStringLiteral("mnu_AboutAuthor"));
-    connect(about, &QAction::triggered, this, [this] { m_game.mnu_AboutAuthor_Click(); });
+    connect(about, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_AboutAuthor_Click(); }); });
 }
 
 void MainWindow::buildControls()
@@ -183,6 +214,12 @@ void MainWindow::buildControls()
         cell->setFocusPolicy(Qt::TabFocus);
         cell->setAutoDefault(false);
         cell->installEventFilter(this);
+        // What the cell may take next changes with every letter: worked out
+        // when a screen reader reads it, not sent to twenty cells on each key.
+        cell->setDescriber([this, i] {
+            m_announcer->focusRead();
+            return m_speaker->cellDescription(i);
+        });
         connect(cell, &QPushButton::clicked, this, [this, i] { m_game.cmd_Letter_Click(i); });
         m_cells[i] = cell;
     }
@@ -204,7 +241,12 @@ void MainWindow::buildControls()
     m_word->setFocusPolicy(Qt::ClickFocus);
 
     m_enter = new EnterWordButton(m_game, QStringLiteral("Enter Word"), m_client);
-    m_enter->setStatus([this] { return m_speaker->statusText(); });
+    // Read with the focus, so also the sign that a screen reader has read the
+    // window on its return.
+    m_enter->setStatus([this] {
+        m_announcer->focusRead();
+        return m_speaker->statusText();
+    });
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
     m_enter->setGeometry(MainLayout::cmd_enter);
     m_enter->setAutoDefault(false);
@@ -249,22 +291,25 @@ void MainWindow::buildControls()
     m_scoreHeader->setFont(bold);
     m_scoreHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_score = new QLabel(QStringLiteral("0"), m_client);
+    m_score = new SpokenLabel(m_client);
+    m_score->setText(QStringLiteral("0"));
     m_score->setObjectName(QStringLiteral("lbl_Score"));
+    m_score->setSpokenName([this] { return m_speaker->scoreName(); });
     m_score->setGeometry(MainLayout::lbl_Score);
     m_score->setFont(bold);
     m_score->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_score->setTextFormat(Qt::PlainText);
     // On the teal a theme's text colour may be too dark or too dim; white
     // reads best there (black would give 4.4:1 only).
-    for (QLabel *label : {m_scoreHeader, m_score}) {
+    for (QLabel *label : {m_scoreHeader, static_cast<QLabel *>(m_score)}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, rgb(0xFFFFFF));
         label->setPalette(p);
     }
 
-    m_timerBar = new QLabel(m_client);
+    m_timerBar = new SpokenLabel(m_client);
     m_timerBar->setObjectName(QStringLiteral("lbl_timer"));
+    m_timerBar->setSpokenName([this] { return m_speaker->timeLeftText(); });
 
     // Only paint: a widget, so that screen readers pass it by.
     m_hider = new QWidget(m_client);
@@ -292,7 +337,6 @@ void MainWindow::render()
         if (button->text() != cell.Caption)
             button->setText(cell.Caption);
         setName(button, m_speaker->cellName(i));
-        setDescription(button, m_speaker->cellDescription(i));
         button->setEnabled(cell.Enabled);
         const Qt::CursorShape shape = cell.letterCursor ? m_letterCursor.shape() : Qt::ArrowCursor;
         if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
@@ -308,7 +352,6 @@ void MainWindow::render()
 
     if (m_score->text() != m_game.lbl_Score)
         m_score->setText(m_game.lbl_Score);
-    setName(m_score, m_speaker->scoreName());
 
     const Game::TimerBar &bar = m_game.lbl_timer;
     const int top = MainLayout::px(bar.Top);
@@ -319,8 +362,6 @@ void MainWindow::render()
         m_timerBar->setGeometry(barGeometry);
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
-    // Not focusable: its name may follow the clock.
-    setName(m_timerBar, m_speaker->timeLeftText());
     m_hider->raise();
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
@@ -428,6 +469,22 @@ bool MainWindow::boardKey(QKeyEvent *event, QObject *watched)
     return true;
 }
 
+QString MainWindow::spokenDescription() const
+{
+    return m_keysQuiet ? QString() : Speaker::keysText();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // A return is read as the focus and the word's status; the keys
+        // were heard the first time.
+        m_keysQuiet = m_beenActive;
+        m_beenActive = true;
+    }
+    return QMainWindow::event(event);
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Paint) {
@@ -435,6 +492,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::KeyPress) {
+        // A where-am-I from here on tells the keys again.
+        m_keysQuiet = false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == m_words) {
             // The row with the focus frame, selected or not, as a double-click would.

@@ -9,12 +9,14 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class Announcer;
 class EnterWordButton;
 class Game;
 class KeyboardPlayer;
 class Speaker;
+class SpokenLabel;
 class QAction;
 class QKeyEvent;
 class QLabel;
@@ -35,6 +37,11 @@ public:
     // Shows the game's state; also runs by itself after every change.
     void render();
 
+    // The window's own description, read by a screen reader with the window:
+    // the keys, the first time the window is read and on a where-am-I, not
+    // on every return from a dialog.
+    QString spokenDescription() const;
+
     static QIcon programIcon();
     // The letter cursor drawn for a screen of this device pixel ratio.
     static QCursor letterCursor(qreal devicePixelRatio);
@@ -42,8 +49,10 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
+    void afterMenu(std::function<void()> open);
     void buildMenus();
     void buildControls();
     void connectAnnouncements();
@@ -60,12 +69,14 @@ private:
     QListWidget *m_words = nullptr;
     QStringList m_shownWords; // the rows of m_words
     QLabel *m_scoreHeader = nullptr;
-    QLabel *m_score = nullptr;
-    QLabel *m_timerBar = nullptr;
+    SpokenLabel *m_score = nullptr;
+    SpokenLabel *m_timerBar = nullptr;
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     Announcer *m_announcer = nullptr;
     KeyboardPlayer *m_player;
     Speaker *m_speaker;
     QCursor m_letterCursor;
+    bool m_beenActive = false;
+    bool m_keysQuiet = false; // back from a dialog, until the next key
 };

@@ -124,6 +124,9 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     setTabOrder(cmd_MoreInfo, cmd_close);
     setTabOrder(cmd_close, lbl_physmem);
     setTabOrder(lbl_physmem, lbl_systemfree);
+    // Buttons that are not auto-default are passed by when a dialog picks its
+    // first focus; without this nothing has the focus and the first Tab is silent.
+    cmd_MoreInfo->setFocus(Qt::OtherFocusReason);
     describeFigures();
 }
 
@@ -133,7 +136,9 @@ void AboutBox::describeFigures()
     const QString load = lbl_resourcesavailable->text() + QLatin1Char(' ') + lbl_systemfree->text().trimmed();
     lbl_physmem->setAccessibleName(memory);
     lbl_systemfree->setAccessibleName(load);
-    setAccessibleDescription(frame_sysinfo->title() + QStringLiteral(": ") + memory + QStringLiteral(", ") + load);
+    // The box itself has no description: a screen reader opening it reads
+    // its title and the credits, and a description would take their place
+    // (read twice, by some) while the figures are heard anyway, on Tab.
 }
 
 void AboutBox::keyPressEvent(QKeyEvent *event)

@@ -3,17 +3,80 @@
 // and whose greyed caption stays readable.
 #include "platform/commandbutton.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/contrast.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+
+// A push button to a screen reader, with a description that is not stored
+// but asked for, so that no change of it is ever sent.
+class DescribedButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit DescribedButtonAccessible(CommandButton *button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const CommandButton *b = button();
+        switch (t) {
+        case QAccessible::Name:
+            return b->accessibleName().isEmpty() ? QString(b->text()).remove(QLatin1Char('&')) : b->accessibleName();
+        case QAccessible::Description:
+            return b->description();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = button()->isDown();
+        s.defaultButton = button()->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction()) {
+            if (button()->isEnabled())
+                button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    CommandButton *button() const { return static_cast<CommandButton *>(widget()); }
+};
+
+QAccessibleInterface *describedButtonFactory(const QString &, QObject *object)
+{
+    auto *button = qobject_cast<CommandButton *>(object);
+    if (button && button->hasDescriber())
+        return new DescribedButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 CommandButton::CommandButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
+    installAccessibleFactoryOnce<describedButtonFactory>();
 }
 
 // Qt lets Return press only an auto-default button, and auto-default makes the

@@ -1,11 +1,14 @@
 // A command button that Return and the keypad's Enter press while it has the
 // focus, as the space bar does, whether or not it is an auto-default button,
-// and whose greyed caption stays readable.
+// and whose greyed caption stays readable. What it tells a screen reader
+// beyond its caption may be worked out at the moment it is read, so that a
+// change of it is never sent.
 #pragma once
 
 #include <QPalette>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 class CommandButton : public QPushButton
@@ -14,6 +17,12 @@ class CommandButton : public QPushButton
 
 public:
     explicit CommandButton(const QString &text, QWidget *parent = nullptr);
+
+    // The accessible description, asked for each time it is read. Set it
+    // before anything reads the button: it chooses the button's interface.
+    void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
+    bool hasDescriber() const { return bool(m_describer); }
+    QString description() const { return m_describer ? m_describer() : QString(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,4 +37,5 @@ private:
     // is a new palette to the style, which caches what it draws by the
     // palette's key, so each paint would add a picture to the cache.
     std::optional<QPalette> m_greyedPalette;
+    std::function<QString()> m_describer;
 };

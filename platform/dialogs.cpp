@@ -6,7 +6,10 @@
 #include "platform/leavingrules.h"
 #include "platform/messagebox.h"
 #include "platform/modalscope.h"
+#include "platform/qttimer.h"
+#include "platform/typeaheadguard.h"
 
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,12 @@
 Dialogs::Dialogs(Leaving &leaving)
     : m_leaving(leaving)
 {
+    m_clock = [] {
+        static QElapsedTimer elapsed;
+        if (!elapsed.isValid())
+            elapsed.start();
+        return elapsed.elapsed();
+    };
 }
 
 QString Dialogs::displayText(QString text)
@@ -37,6 +46,9 @@ Runtime::Answer Dialogs::messageBox(const QString &prompt, Runtime::Buttons butt
     // Set, not left to the style: some themes put No first and would let
     // Enter answer No.
     box.setDefaultButton(buttons == Runtime::Buttons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    // Opened by the clock (the round's end), it takes no key the player was
+    // typing into the window behind.
+    const TypeAheadGuard guard(&box, m_clock, QtTimer::firing());
     const int result = box.exec();
     if (m_leaving.isLeaving())
         return LeavingRules::answer(buttons);
@@ -67,6 +79,7 @@ QString Dialogs::inputBox(const QString &prompt, const QString &title, const QSt
             + style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &dialog);
         field->setMinimumWidth(MessageBox::titleWidthOnScreen(dialog) - margins);
     }
+    const TypeAheadGuard guard(&dialog, m_clock, QtTimer::firing());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (m_leaving.isLeaving())
         return LeavingRules::text(dialog.textValue());

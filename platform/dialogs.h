@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class Leaving;
 
 class Dialogs
@@ -18,6 +20,9 @@ public:
     // The window that dialogs stand over when no other modal window is open.
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
     QWidget *mainWindow() const { return m_mainWindow; }
+    // Milliseconds, for the half second in which a dialog that opened by
+    // itself takes no key; by default a monotonic clock.
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     Runtime::Answer messageBox(const QString &prompt, Runtime::Buttons buttons, const QString &title);
     QString inputBox(const QString &prompt, const QString &title, const QString &defaultText);
@@ -29,4 +34,5 @@ public:
 private:
     Leaving &m_leaving;
     QPointer<QWidget> m_mainWindow;
+    std::function<qint64()> m_clock;
 };

@@ -2,15 +2,77 @@
 // and caption, and whose circle stands out from the window on any palette.
 #include "platform/optionbutton.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/contrast.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
+namespace {
+
+// An option button to a screen reader or a magnifier: its place is the whole
+// rectangle that takes its clicks, where Qt reports the circle and caption.
+class OptionButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit OptionButtonAccessible(OptionButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return QString(button()->text()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names << toggleAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == toggleAction() || name == pressAction()) {
+            if (button()->isEnabled())
+                button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+private:
+    OptionButton *button() const { return static_cast<OptionButton *>(widget()); }
+};
+
+QAccessibleInterface *optionButtonFactory(const QString &, QObject *object)
+{
+    if (auto *button = qobject_cast<OptionButton *>(object))
+        return new OptionButtonAccessible(button);
+    return nullptr;
+}
+
+} // namespace
+
 OptionButton::OptionButton(const QString &text, QWidget *parent)
     : QRadioButton(text, parent)
 {
+    installAccessibleFactoryOnce<optionButtonFactory>();
 }
 
 // The whole width the window gives the button is its own, as the designs

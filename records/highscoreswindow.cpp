@@ -281,8 +281,9 @@ void HighScoresWindow::render()
                 list->setProperty("markedRow", row);
                 list->viewport()->update();
             }
-            if (row >= 0 && list->currentRow() != row)
-                list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+            // Its current row is left alone: Qt reports each move of it as a
+            // focus change, even in a list that never has the focus, and a
+            // screen reader would leave the rank list for it and come back.
         } else if (row >= 0) {
             if (list->currentRow() != row || list->selectedItems().size() != 1)
                 list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);

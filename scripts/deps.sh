@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
+  qt6-base-private-dev  # lets the tests count the accessible events Qt sends
   sound-theme-freedesktop fonts-dejavu-core
   xvfb xauth appstream desktop-file-utils dpkg-dev file
   faketime         # speeds up the clock for the end-to-end test of a whole round

@@ -227,14 +227,17 @@ void TestInfoWindows::aboutBoxClosesOnlyThroughClose()
     QCOMPARE(again.result(), int(QDialog::Accepted));
 }
 
-// The memory figures by keys alone: Tab reaches each, read with its caption,
-// and the box's description holds both.
+// The memory figures by keys alone: Tab reaches each, read with its caption.
 void TestInfoWindows::aboutBoxFiguresByKeys()
 {
     AboutBox about(nullptr, [](MemoryStatus &status) { status = fixedStatus(45, 3ull << 30); });
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     about.activateWindow();
+    // The first control has the focus from the start, so the first Tab is heard.
+    QTRY_VERIFY(about.isActiveWindow());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmd_MoreInfo"));
     about.findChild<QPushButton *>(QStringLiteral("cmd_close"))->setFocus(Qt::TabFocusReason);
     QStringList heard;
     for (int i = 0; i < 2; ++i) {
@@ -242,8 +245,9 @@ void TestInfoWindows::aboutBoxFiguresByKeys()
         heard << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
     }
     QCOMPARE(heard, (QStringList{"Physical Memory Available : 3,145,728 KB", "System Resources : 45%"}));
-    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description),
-             QStringLiteral("System Information: Physical Memory Available : 3,145,728 KB, System Resources : 45%"));
+    // Heard once each, on Tab: not again in a description of the box, which
+    // a screen reader reads in place of the credits.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&about)->text(QAccessible::Description), QString());
 }
 
 // The notice by keys alone: a name, Down moves a line at a time and selects

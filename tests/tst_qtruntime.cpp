@@ -5,6 +5,7 @@
 #include "platform/messagebox.h"
 #include "records/highscoresform.h"
 #include "records/highscoreswindow.h"
+#include "platform/typeaheadguard.h"
 #include "whenmodal.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ private slots:
     void leaveClosesWhatIsOpen_data();
     void leaveClosesWhatIsOpen();
     void leaveUnwindsNestedDialogsThenExitsOnce();
+    void boxesTheClockOpensTakeNoTypeAhead_data();
+    void boxesTheClockOpensTakeNoTypeAhead();
 };
 
 void TestQtRuntime::messageBox_data()
@@ -419,6 +422,78 @@ void TestQtRuntime::leaveUnwindsNestedDialogsThenExitsOnce()
     order << QStringLiteral("input: ") + name;
     QTRY_COMPARE(order, (QStringList{"own window closed", "question: No", "input: Fay", "exit"}));
     QVERIFY(ticks > ticksBefore); // it did tick while the box was open
+}
+
+void TestQtRuntime::boxesTheClockOpensTakeNoTypeAhead_data()
+{
+    QTest::addColumn<bool>("nameBox"); // else "Good Going!"
+    QTest::addColumn<bool>("byTheClock");
+    QTest::addColumn<QString>("early"); // the name box's text after the first keys
+    QTest::addColumn<bool>("earlyCloses"); // whether the first Return answers
+    QTest::newRow("name box as the round runs out") << true << true << "Zoduziradi" << false;
+    QTest::newRow("Good Going! as the round runs out") << false << true << "" << false;
+    QTest::newRow("name box opened at once") << true << false << "sR" << true;
+}
+
+// A player typing a word as the round runs out: the letters and the Return
+// pressed as the box appears are not taken; the box keeps its default name,
+// selected. Half a second on, keys work as ever.
+void TestQtRuntime::boxesTheClockOpensTakeNoTypeAhead()
+{
+    QFETCH(bool, nameBox);
+    QFETCH(bool, byTheClock);
+    QFETCH(QString, early);
+    QFETCH(bool, earlyCloses);
+    QtRuntime rt;
+    qint64 now = 5000;
+    rt.setDialogClock([&now] { return now; });
+    QString earlyText, earlySelected, result;
+    bool closedEarly = false, done = false;
+    whenModal([&](QWidget *w) {
+        QWidget *target = nameBox ? static_cast<QWidget *>(w->findChild<QLineEdit *>()) : w;
+        now += 100;
+        QTest::keyClicks(target, QStringLiteral("sR"));
+        QTest::keyClick(target, Qt::Key_Return);
+        closedEarly = !w->isVisible();
+        if (nameBox) {
+            earlyText = static_cast<QLineEdit *>(target)->text();
+            earlySelected = static_cast<QLineEdit *>(target)->selectedText();
+        }
+        if (closedEarly)
+            return;
+        now += TypeAheadGuard::Blind;
+        if (nameBox)
+            QTest::keyClicks(target, QStringLiteral("Bob"));
+        QTest::keyClick(target, Qt::Key_Return);
+    });
+    const auto open = [&] {
+        if (nameBox)
+            result = rt.inputBox(QStringLiteral("name?"), QStringLiteral("Please Enter Your Name"),
+                                 QStringLiteral("Zoduziradi"));
+        else
+            rt.messageBox(QStringLiteral("Good Job"), Runtime::Buttons::Ok, QStringLiteral("Good Going!"));
+        done = true;
+    };
+    std::unique_ptr<Timer> timer;
+    if (byTheClock) {
+        timer = rt.createTimer([&] {
+            timer->setEnabled(false);
+            open();
+        });
+        timer->setInterval(0);
+        timer->setEnabled(true);
+        QTRY_VERIFY(done);
+    } else {
+        open();
+    }
+    QCOMPARE(closedEarly, earlyCloses);
+    if (!nameBox)
+        return;
+    QCOMPARE(earlyText, early);
+    if (!earlyCloses) {
+        QCOMPARE(earlySelected, QStringLiteral("Zoduziradi"));
+        QCOMPARE(result, QStringLiteral("Bob"));
+    }
 }
 
 QTEST_MAIN(TestQtRuntime)

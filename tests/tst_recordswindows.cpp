@@ -2,6 +2,7 @@
 // rows they show under any font and as a screen reader reads them, clicks and
 // keys forwarded to their forms, and how they close.
 #include "records/gameoptionswindow.h"
+#include "accessibleevents.h"
 #include "records/highscoreswindow.h"
 #include "testrecords.h"
 
@@ -581,8 +582,16 @@ void TestRecordsWindows::highScoresOneFocusChangePerKey()
         followers << std::make_shared<QSignalSpy>(list->selectionModel(), &QItemSelectionModel::selectionChanged);
     }
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up};
-    for (Qt::Key key : keys)
+    for (Qt::Key key : keys) {
+        // Counted where a screen reader is sent them: one focus change, and
+        // few events in all.
+        AccessibleEvents sent;
         QTest::keyClick(rank, key);
+        QCoreApplication::processEvents();
+        const QString events = sent.lines().join(QStringLiteral(", "));
+        QVERIFY2(sent.count(QAccessible::Focus) == 1, qPrintable(events));
+        QVERIFY2(sent.count() <= 4, qPrintable(events));
+    }
     QCOMPARE(rankMoves.count(), 4);
     for (const auto &spy : std::as_const(followers))
         QCOMPARE(spy->count(), 0);
@@ -648,6 +657,11 @@ void TestRecordsWindows::gameOptionsGeometry()
     QCOMPARE(widget->parentWidget()->objectName(), parent);
     const QString text = widget->property(qobject_cast<QAbstractButton *>(widget) ? "text" : "title").toString();
     QCOMPARE(text, caption);
+    // A screen reader or a magnifier finds it where it takes clicks.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect onScreen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->rect(), onScreen);
 }
 
 void TestRecordsWindows::gameOptionsLoadFromSettings_data()

@@ -1,5 +1,6 @@
 // The main window as a screen reader meets it: what the announcer says and in
 // which order, the status on demand, keyboard play, and no needless events.
+#include "accessibleevents.h"
 #include "core/announcer.h"
 #include "mainwindowfixture.h"
 
@@ -15,32 +16,6 @@
 
 namespace {
 
-// What the announcer said: its accessible name each time it was shown, read
-// through its accessible interface, which must be a notification. Offscreen
-// Qt has no accessibility backend, so accessible events themselves never
-// leave QAccessible here; the showing is what a screen reader is sent.
-class Listener : public QObject
-{
-public:
-    explicit Listener(QWidget *announcer)
-    {
-        announcer->installEventFilter(this);
-    }
-    QStringList said;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(watched);
-            said << (iface->role() == QAccessible::Notification && !iface->state().invisible
-                         ? iface->text(QAccessible::Name)
-                         : QStringLiteral("(not a notification)"));
-        }
-        return false;
-    }
-};
-
 QString description(QObject *o)
 {
     return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
@@ -55,6 +30,8 @@ QStringList accessibleTexts(QWidget *root)
 {
     QStringList texts;
     for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->objectName() == QLatin1String("announcement"))
+            continue; // said, not shown
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         if (!iface)
             continue;
@@ -95,6 +72,10 @@ private slots:
     void clockStepChangesOnlyTheTime_data();
     void clockStepChangesOnlyTheTime();
     void newWordDoesNotMoveTheListFocus();
+    void keyHelpNotOnEveryReturn();
+    void newGameWaitsForTheReturnToBeRead();
+    void fewEventsPerKey_data();
+    void fewEventsPerKey();
 
 private:
     // Each step as if the player paused: the announcer then shows each text
@@ -125,6 +106,14 @@ private:
         QTest::keyClick(child<QPushButton>("cmd_enter"), Qt::Key_Space);
         render();
     }
+    // A menu item that opens a window: it opens once the menu has closed, on
+    // the event loop's next pass, and what it says is shown on the pass after.
+    void choose(const char *action)
+    {
+        window->findChild<QAction *>(QLatin1String(action))->trigger();
+        render();
+        render();
+    }
     // A key as the player presses it: to the widget that has the focus.
     void press(Qt::Key k) { key(QApplication::focusWidget(), k); }
     int focusedCell() const
@@ -135,14 +124,15 @@ private:
         return -1;
     }
 
-    std::unique_ptr<Listener> listener;
+    // What the announcer said, as a screen reader is told it.
+    std::unique_ptr<AccessibleEvents> listener;
     qint64 pause = 0;
 };
 
 void TestScreenReader::init()
 {
     QVERIFY(openWindow());
-    listener = std::make_unique<Listener>(child<QWidget>("announcer"));
+    listener = std::make_unique<AccessibleEvents>();
     pause = 100000;
     child<Announcer>("announcer")->setClock(
         [this] { return qint64(f->rt.secondsSinceMidnight() * 1000) + pause; });
@@ -222,8 +212,7 @@ void TestScreenReader::announcesStopAndRefusalsOutsideARound()
 {
     QTest::mouseClick(cell(4), Qt::LeftButton); // the demo plays
     render();
-    window->findChild<QAction *>(QStringLiteral("mnu_HighScores"))->trigger();
-    render();
+    choose("mnu_HighScores");
     QCOMPARE(listener->said, (QStringList{"No round running", "No round running"}));
     QCOMPARE(f->rt.beeps, 2);
     startRound();
@@ -465,7 +454,7 @@ void TestScreenReader::newGameIsTold()
     child<QWidget>(from.toLatin1().constData())->setFocus(Qt::TabFocusReason);
     render();
     if (byOptions)
-        window->findChild<QAction *>(QStringLiteral("mnu_options"))->trigger();
+        choose("mnu_options");
     else
         QTest::keyClick(window.get(), Qt::Key_F2);
     render();
@@ -542,7 +531,8 @@ void TestScreenReader::clockStepChangesOnlyTheTime_data()
 }
 
 // A second in which only the clock ticked: no name, description or state of
-// any control changes, the focused one above all, save the timer bar's name.
+// any control changes, the focused one above all; the timer bar's name is
+// worked out when it is read.
 void TestScreenReader::clockStepChangesOnlyTheTime()
 {
     QFETCH(QString, focus);
@@ -563,7 +553,7 @@ void TestScreenReader::clockStepChangesOnlyTheTime()
         for (qsizetype i = 0; i < after.size(); ++i)
             if (i >= before.size() || after[i] != before[i])
                 changed << after[i].section(QLatin1Char('|'), 0, 0);
-        QCOMPARE(changed, QStringList{"lbl_timer"});
+        QCOMPARE(changed, QStringList{});
     }
     QVERIFY(listener->said.isEmpty()); // no stage in these seconds
 }
@@ -590,6 +580,97 @@ void TestScreenReader::newWordDoesNotMoveTheListFocus()
     QTRY_COMPARE(list->count(), 1);
     QCOMPARE(list->item(0), kept);
     QVERIFY(list->selectedItems().isEmpty());
+}
+
+// The window's description holds the keys: heard with the window the first
+// time and on a where-am-I after a key, but not on each return from a dialog.
+void TestScreenReader::keyHelpNotOnEveryReturn()
+{
+    const QString keys = QStringLiteral("Type letters to spell a word, Backspace to take one back, Enter to enter "
+                                        "it, arrows and space to pick cells, Delete to strike a listed word, F2 for "
+                                        "a new game.");
+    QCOMPARE(description(window.get()), keys);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QCOMPARE(description(window.get()), QString());
+    press(Qt::Key_Left);
+    QCOMPARE(description(window.get()), keys);
+}
+
+// Back from a dialog, the screen reader first reads the window and its focus;
+// "New game" shown before that would be cut off by it, so it waits until the
+// focus has been read, and is then said.
+void TestScreenReader::newGameWaitsForTheReturnToBeRead()
+{
+    startRound();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTest::keyClick(window.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    auto *announcer = child<Announcer>("announcer");
+    pause += 2000;
+    announcer->showDue();
+    QVERIFY(listener->said.isEmpty());
+    auto *enter = child<QPushButton>("cmd_enter");
+    QVERIFY(enter->hasFocus());
+    QVERIFY(!description(enter).isEmpty()); // as a screen reader reads the focus
+    pause += 500;
+    announcer->showDue();
+    QCOMPARE(listener->said, QStringList{"New game, 3 minutes"});
+}
+
+void TestScreenReader::fewEventsPerKey_data()
+{
+    QTest::addColumn<QString>("keys"); // typed before the counted key; '\n' Return
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("most");
+    QTest::newRow("first letter") << "" << "a" << 4;
+    QTest::newRow("second letter") << "a" << "b" << 4;
+    QTest::newRow("fourth letter") << "abc" << "d" << 4;
+    QTest::newRow("refused letter") << "ab" << "z" << 4;
+    QTest::newRow("Backspace") << "abc" << "<" << 4;
+    QTest::newRow("Return, three letters") << "abc" << "\n" << 8;
+    QTest::newRow("Return, four letters") << "abcd" << "\n" << 8;
+    QTest::newRow("Return, too short") << "ab" << "\n" << 8;
+    QTest::newRow("a second of waiting") << "ab" << "" << 0;
+}
+
+// What one key sends to a screen reader, counted where the program hands its
+// events to the accessibility layer; a second in which only the clock runs
+// sends nothing.
+void TestScreenReader::fewEventsPerKey()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, key);
+    QFETCH(int, most);
+    f->game->records.CloseLinks = false; // any letter may follow any other
+    startRound();
+    const auto type = [this](QChar c) {
+        const Qt::Key k = c == QLatin1Char('<') ? Qt::Key_Backspace
+            : c == QLatin1Char('\n')            ? Qt::Key_Return
+                                                : Qt::Key(c.toUpper().unicode());
+        QTest::keyClick(QApplication::focusWidget(), k);
+        render();
+    };
+    for (QChar c : keys)
+        type(c);
+    f->rt.advance(1.5);
+    render();
+    AccessibleEvents counted;
+    if (key.isEmpty())
+        f->rt.advance(1);
+    for (QChar c : key)
+        type(c);
+    render();
+    QVERIFY2(counted.count() <= most, qPrintable(counted.lines().join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestScreenReader)

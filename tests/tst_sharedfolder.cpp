@@ -148,6 +148,9 @@ void TestSharedFolder::anotherUsersTemporaryNameStopsNoSave()
     const QString shared = base.filePath(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(shared));
     QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QByteArray sharedName = QFile::encodeName(shared);
+    if (!runAs(Player, [&](QString &) { return ::access(sharedName.constData(), W_OK | X_OK) == 0; }).ok)
+        QSKIP("a folder on the way to the temporary folder (the root of a chroot made by mktemp, say) is closed to other users");
     const uid_t player = asRoot ? 0 : Player;
     const QString path = shared + QStringLiteral("/spellart.ini");
     const Records before = TestRecords::example();

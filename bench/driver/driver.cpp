@@ -29,6 +29,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QAccessible>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -159,6 +164,37 @@ void xReturn(const std::function<bool()> &done)
     return cpuMs() - t0;
 }
 
+// Accessibility events: what a screen reader would be sent, counted where the
+// program hands them to the accessibility layer. Qt raises them only while a
+// screen reader is said to listen, which the counter says from the start.
+namespace a11y {
+
+int sent = 0;
+
+void count(QAccessibleEvent *)
+{
+    ++sent;
+}
+
+void listen()
+{
+    QAccessible::installUpdateHandler(count);
+    if (QPlatformAccessibility *p = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        p->setActive(true);
+}
+
+// The events one key sends, with what it sets going: the announcement that
+// follows it is due within this time.
+int keyEvents(QWidget *target, Qt::Key key)
+{
+    const int before = sent;
+    QTest::keyClick(target, key);
+    QTest::qWait(900);
+    return sent - before;
+}
+
+} // namespace a11y
+
 // What the player needs of a window: its letter buttons, a way to enter the
 // word formed and the number of words in the list.
 struct WordWindow
@@ -197,12 +233,15 @@ public:
         m_samples = qEnvironmentVariableIntValue("SPELLART_BENCH_SAMPLES");
         if (m_samples <= 0)
             m_samples = 15;
+        m_a11y = qEnvironmentVariableIsSet("SPELLART_BENCH_A11Y");
+        if (m_a11y)
+            a11y::listen();
         if (const int rounds = qEnvironmentVariableIntValue("SPELLART_BENCH_ROUNDS"); rounds > 0)
             scriptRounds(rounds);
         else
             then([] { return topLevel("Minimal") || topLevel("Spellart"); }, [this] {
                 if (topLevel("Minimal"))
-                    play(minimalWindow());
+                    m_a11y ? countMinimal() : play(minimalWindow());
                 else
                     scriptSpellart();
             });
@@ -259,6 +298,11 @@ private:
             auto *box = qobject_cast<QMessageBox *>(modal("Welcome!"));
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
+        if (m_a11y) {
+            // The round the welcome starts, with the options a player starts with.
+            countSpellart();
+            return;
+        }
         then([] { return !QApplication::activeModalWidget(); },
              [] { child<QAction>(topLevel("Spellart"), "mnu_options")->trigger(); });
         then([] { return modal("Game Options"); }, [] {
@@ -268,6 +312,77 @@ private:
             QTest::mouseClick(child<QPushButton>(options, "cmd_StartNewGame"), Qt::LeftButton);
         });
         then([] { return !QApplication::activeModalWidget(); }, [this] { play(spellartWindow()); });
+    }
+
+    // The accessibility events per typed letter and per Return, and in High
+    // Scores per Down; one line each, "a11y WHAT MEDIAN MAX".
+    void reportEvents(const char *what, QList<double> counts)
+    {
+        QFile report(qEnvironmentVariable("SPELLART_BENCH_REPORT"));
+        if (!report.open(QIODevice::Append | QIODevice::Text))
+            std::_Exit(2);
+        const double most = counts.isEmpty() ? 0 : *std::max_element(counts.begin(), counts.end());
+        report.write(QStringLiteral("a11y %1 %2 %3\n").arg(QLatin1String(what)).arg(median(counts)).arg(most).toUtf8());
+    }
+
+    // Words typed as a player does, with the keyboard: four letters along a
+    // row of the board (five letters a row, in reading order), which the
+    // link and letter rules a round starts with allow, each row both ways.
+    void typeWords(QWidget *main, const std::function<QWidget *()> &target)
+    {
+        QList<double> letters, returns;
+        const QList<QPushButton *> cells = main->findChildren<QPushButton *>();
+        QStringList captions;
+        for (QPushButton *cell : cells)
+            if (cell->text().size() == 1)
+                captions << cell->text();
+        if (captions.size() < 20)
+            std::_Exit(4);
+        for (int s = 0; s < 8; ++s) {
+            const int row = s / 2;
+            for (int i = 0; i < 4; ++i) {
+                const int column = s % 2 ? 4 - i : i;
+                const QChar c = captions.at(row * 5 + column).at(0);
+                letters << a11y::keyEvents(target(), Qt::Key(c.toUpper().unicode()));
+            }
+            returns << a11y::keyEvents(target(), Qt::Key_Return);
+        }
+        reportEvents("letter", letters);
+        reportEvents("return", returns);
+    }
+
+    void countSpellart()
+    {
+        then([] { return !QApplication::activeModalWidget(); }, [this] {
+            QTest::qWait(2000); // the new game is told first
+            // Without a window manager no window may be active: the keys go
+            // where the focus would be.
+            QWidget *main = topLevel("Spellart");
+            typeWords(main, [main] {
+                QWidget *focus = QApplication::focusWidget();
+                return focus ? focus : child<QWidget>(main, "cmd_enter");
+            });
+            QTimer::singleShot(0, [] { child<QAction>(topLevel("Spellart"), "mnu_HighScores")->trigger(); });
+        });
+        then([] { return modal("High Scores"); }, [this] {
+            QWidget *scores = modal("High Scores");
+            QTest::qWait(1500);
+            QList<double> downs;
+            for (int i = 0; i < 9; ++i)
+                downs << a11y::keyEvents(child<QWidget>(scores, "lst_rank"), Qt::Key_Down);
+            reportEvents("down", downs);
+            std::_Exit(0);
+        });
+    }
+
+    void countMinimal()
+    {
+        QWidget *main = topLevel("Minimal");
+        auto *edit = main->findChild<QLineEdit *>();
+        edit->setFocus();
+        QTest::qWait(500);
+        typeWords(main, [edit] { return edit; });
+        std::_Exit(0);
     }
 
     static WordWindow spellartWindow()
@@ -438,6 +553,7 @@ private:
 
     QList<int> m_sizes;
     int m_samples = 15;
+    bool m_a11y = false;
     QList<Step> m_steps;
     qsizetype m_next = 0;
     bool m_busy = false;

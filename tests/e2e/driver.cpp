@@ -192,10 +192,11 @@ private:
             enterWord({"cmd_Letter(5)", "cmd_Letter(6)", "cmd_Letter(7)", "cmd_Letter(8)"});
             logState();
         });
-        then([] { return nameBox("Please Enter Your Name"); }, [this] {
+        then([this] { return seenLongEnough(nameBox("Please Enter Your Name")); }, [this] {
+            // When it appeared, not when it was answered.
             log(QStringLiteral("name box after %1 s, %2 ticks")
-                    .arg((m_clock.elapsed() - m_roundStart) / 1000)
-                    .arg(m_ticks - m_roundTicks));
+                    .arg((m_seenSince - m_roundStart) / 1000)
+                    .arg(m_seenTicks - m_roundTicks));
             auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("Eve"));
@@ -245,6 +246,20 @@ private:
         return w && w->windowTitle() == QLatin1String(title) && w->isVisible() ? w : nullptr;
     }
     static QInputDialog *nameBox(const char *title) { return qobject_cast<QInputDialog *>(modal(title)); }
+    // A box the round's end opens takes keys only once a player can have
+    // seen it: answered when it has been open for more than that.
+    bool seenLongEnough(QWidget *box)
+    {
+        if (!box) {
+            m_seenSince = -1;
+            return false;
+        }
+        if (m_seenSince < 0) {
+            m_seenSince = m_clock.elapsed();
+            m_seenTicks = m_ticks;
+        }
+        return m_clock.elapsed() - m_seenSince > 700;
+    }
 
     void scriptSignal()
     {
@@ -264,7 +279,7 @@ private:
         then([] { return !QApplication::activeModalWidget(); }, [] { mainWindow()->activateWindow(); });
         then([] { return QApplication::activeWindow() == mainWindow(); },
              [this] { enterWord({"cmd_Letter(0)", "cmd_Letter(1)", "cmd_Letter(2)"}); });
-        then([] { return nameBox("Please Enter Your Name"); }, [this] {
+        then([this] { return seenLongEnough(nameBox("Please Enter Your Name")); }, [this] {
             auto *edit = nameBox("Please Enter Your Name")->findChild<QLineEdit *>();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("Dee"));
@@ -375,6 +390,8 @@ private:
     bool m_busy = false;
     QTimer m_poll;
     QElapsedTimer m_clock;
+    qint64 m_seenSince = -1;
+    int m_seenTicks = 0;
     // Only a hang goes past it: a busy or stalled machine stays well inside.
     qint64 m_timeoutMs = 150000;
     int m_pollMs = 20;
