@@ -8,6 +8,7 @@
 #include "platform/fixedsizeguard.h"
 #include "platform/platformchoice.h"
 #include "platform/terminationsignals.h"
+#include "platform/translations.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(SPELLART_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Spellart"));
     QApplication::setWindowIcon(MainWindow::programIcon());
+    // The desktop's language; English, the source, when none is shipped.
+    Translations::install(app, Translations::current());
     // The windows are laid out to the pixel for this font and size.
     QApplication::setFont(ClassicFonts::sansSerif(8.25));
     // The main window's own close handler saves and ends the program.

@@ -114,7 +114,7 @@ void Game::mnu_NewGame_Click()
     cmd_clear_Click();
     Score = 0;
     mnu_StopRound.Enabled = true;
-    mnu_StopRound.Caption = QStringLiteral("&Stop Round");
+    mnu_StopRound.Caption = tr("&Stop Round");
     LastLetter = -1;
     lbl_Score = QStringLiteral("0");
     lbl_timer.Visible = true;
@@ -127,7 +127,7 @@ void Game::mnu_StopRound_Click()
 {
     touch();
     if (DemoMode) {
-        mnu_StopRound.Caption = QStringLiteral("&Stop Round");
+        mnu_StopRound.Caption = tr("&Stop Round");
         cmd_enter_KeyPress(1);
         return;
     }
@@ -231,7 +231,7 @@ void Game::saveWithoutAsking()
 QString Game::saveFailedText(const QString &reason) const
 {
     const QString path = QDir::toNativeSeparators(QFileInfo(m_settingsPath).absoluteFilePath());
-    return QStringLiteral("The records could not be saved to ") + path + QStringLiteral(":") + Crlf + reason;
+    return tr("The records could not be saved to %1:").arg(path) + Crlf + reason;
 }
 
 void Game::Form_QueryUnload()
@@ -347,8 +347,7 @@ void Game::lst_words_DblClick()
     if (row >= 0 && row < lst_words.items.size()) {
         const QString word = lst_words.items.at(row);
         const Runtime::Answer answer = m_runtime.messageBox(
-            QStringLiteral("Delete word : ") + word + QStringLiteral("?"), Runtime::Buttons::YesNo,
-            QStringLiteral("Delete Word?"));
+            tr("Delete word : %1?").arg(word), Runtime::Buttons::YesNo, tr("Delete Word?"));
         // The clock may have ended the round while the question was open.
         if (!RoundActive)
             return;
@@ -420,11 +419,11 @@ void Game::endOfDemo()
 {
     touch();
     DemoMode = false;
-    mnu_StopRound.Caption = QStringLiteral("&Stop Round");
+    mnu_StopRound.Caption = tr("&Stop Round");
     Timer1->setEnabled(false);
-    m_runtime.messageBox(QStringLiteral("Welcome to Spellart. Click to start a new Game. ") + Crlf
-                             + QStringLiteral("If you don't know what to do, use the on-line help."),
-                         Runtime::Buttons::Ok, QStringLiteral("Welcome!"));
+    m_runtime.messageBox(tr("Welcome to Spellart. Click to start a new Game. ") + Crlf
+                             + tr("If you don't know what to do, use the on-line help."),
+                         Runtime::Buttons::Ok, tr("Welcome!"));
     mnu_NewGame_Click();
 }
 

@@ -164,36 +164,36 @@ void MainWindow::afterMenu(std::function<void()> open)
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnu_file"));
-    QAction *newGame = file->addAction(QStringLiteral("&New Game"));
+    QAction *newGame = file->addAction(tr("&New Game"));
     newGame->setObjectName(QStringLiteral("mnu_NewGame"));
     newGame->setShortcut(QKeySequence(Qt::Key_F2));
     newGame->setShortcutContext(Qt::WindowShortcut);
     connect(newGame, &QAction::triggered, this, [this] { m_game.mnu_NewGame_Click(); });
-    QAction *highScores = file->addAction(QStringLiteral("&High Scores"));
+    QAction *highScores = file->addAction(tr("&High Scores"));
     highScores->setObjectName(QStringLiteral("mnu_HighScores"));
     connect(highScores, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_HighScores_Click(); }); });
     file->addSeparator()->setObjectName(QStringLiteral("tab"));
-    QAction *exitItem = file->addAction(QStringLiteral("E&xit"));
+    QAction *exitItem = file->addAction(tr("E&xit"));
     exitItem->setObjectName(QStringLiteral("mnu_exit"));
     connect(exitItem, &QAction::triggered, this, [this] { m_game.mnu_exit_Click(); });
 
-    QMenu *game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("mnu_game"));
     m_stopRound = game->addAction(m_game.mnu_StopRound.Caption);
     m_stopRound->setObjectName(QStringLiteral("mnu_StopRound"));
     connect(m_stopRound, &QAction::triggered, this, [this] { m_game.mnu_StopRound_Click(); });
-    QAction *options = game->addAction(QStringLiteral("&Options"));
+    QAction *options = game->addAction(tr("&Options"));
     options->setObjectName(QStringLiteral("mnu_options"));
     connect(options, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_options_Click(); }); });
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnu_help"));
-    QAction *howTo = help->addAction(QStringLiteral("&How to Play"));
+    QAction *howTo = help->addAction(tr("&How to Play"));
     howTo->setObjectName(QStringLiteral("mnu_HowTo"));
     connect(howTo, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_HowTo_Click(); }); });
-    QAction *about = help->addAction(QStringLiteral("&About Spellart..."));
+    QAction *about = help->addAction(tr("&About Spellart..."));
     about->setObjectName(QStringLiteral("mnu_AboutAuthor"));
     connect(about, &QAction::triggered, this, [this] { afterMenu([this] { m_game.mnu_AboutAuthor_Click(); }); });
 }
@@ -240,7 +240,7 @@ void MainWindow::buildControls()
     // the focus on to Enter Word.
     m_word->setFocusPolicy(Qt::ClickFocus);
 
-    m_enter = new EnterWordButton(m_game, QStringLiteral("Enter Word"), m_client);
+    m_enter = new EnterWordButton(m_game, tr("Enter Word"), m_client);
     // Read with the focus, so also the sign that a screen reader has read the
     // window on its return.
     m_enter->setStatus([this] {
@@ -253,7 +253,7 @@ void MainWindow::buildControls()
     m_enter->installEventFilter(this);
     connect(m_enter, &QPushButton::clicked, this, [this] { m_game.cmd_enter_Click(); });
 
-    m_clear = new CommandButton(QStringLiteral("Clear"), m_client);
+    m_clear = new CommandButton(tr("Clear"), m_client);
     m_clear->setObjectName(QStringLiteral("cmd_clear"));
     m_clear->setGeometry(MainLayout::cmd_clear);
     m_clear->setAutoDefault(false);
@@ -285,7 +285,7 @@ void MainWindow::buildControls()
 
     QFont bold = ClassicFonts::sansSerif(8.25);
     bold.setBold(true);
-    m_scoreHeader = new QLabel(QStringLiteral("SCORE :"), m_client);
+    m_scoreHeader = new QLabel(tr("SCORE :"), m_client);
     m_scoreHeader->setObjectName(QStringLiteral("lbl_ScoreHeader"));
     m_scoreHeader->setGeometry(MainLayout::lbl_ScoreHeader);
     m_scoreHeader->setFont(bold);

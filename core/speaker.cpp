@@ -18,59 +18,60 @@ Speaker::Speaker(Game &game, KeyboardPlayer &player, QObject *parent)
 
 void Speaker::connectGame()
 {
-    connect(&m_game, &Game::demoStarted, this, [this] { emit say(QStringLiteral("Demo"), Kind::Event); });
+    connect(&m_game, &Game::demoStarted, this, [this] { emit say(tr("Demo"), Kind::Event); });
     connect(&m_game, &Game::roundStarted, this, [this] {
         const int minutes = int(m_game.RoundSeconds) / 60;
-        emit say(QStringLiteral("New game, %1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s"), Kind::Event);
+        emit say(minutes == 1 ? tr("New game, %n minute", nullptr, minutes) : tr("New game, %n minutes", nullptr, minutes),
+                 Kind::Event);
     });
     connect(&m_game, &Game::letterAdded, this, [this](int index) {
         // The demo tells its words, not its clicks; a typed key tells its net effect.
         if (m_game.DemoMode || m_player.busy())
             return;
-        emit say(m_game.cmd_Letter[index].Caption + QStringLiteral(". Word: ") + spelled(m_game.txt_word), Kind::Echo);
+        emit say(tr("%1. Word: %2").arg(m_game.cmd_Letter[index].Caption, spelled(m_game.txt_word)), Kind::Echo);
     });
     connect(&m_game, &Game::refused, this, [this](Game::Refusal reason) {
         switch (reason) {
         case Game::Refusal::NotNext:
-            emit say(QStringLiteral("Not next to ") + lastLetterCaption(), Kind::Event);
+            emit say(tr("Not next to %1").arg(lastLetterCaption()), Kind::Event);
             break;
         case Game::Refusal::AlreadyUsed:
-            emit say(QStringLiteral("Already used"), Kind::Event);
+            emit say(tr("Already used"), Kind::Event);
             break;
         case Game::Refusal::TooShort:
-            emit say(QStringLiteral("Too short"), Kind::Event);
+            emit say(tr("Too short"), Kind::Event);
             break;
         case Game::Refusal::AlreadyInList:
-            emit say(QStringLiteral("Already in the list"), Kind::Event);
+            emit say(tr("Already in the list"), Kind::Event);
             break;
         case Game::Refusal::NoRound:
-            emit say(QStringLiteral("No round running"), Kind::Event);
+            emit say(tr("No round running"), Kind::Event);
             break;
         }
     });
     connect(&m_game, &Game::wordEntered, this, [this](const QString &word, qint64 score) {
-        emit say(word + QStringLiteral(" entered, score ") + QString::number(score), Kind::Event);
+        emit say(tr("%1 entered, score %2").arg(word, QString::number(score)), Kind::Event);
     });
     connect(&m_game, &Game::wordRemoved, this, [this](const QString &word, qint64 score) {
-        emit say(word + QStringLiteral(" removed, score ") + QString::number(score), Kind::Event);
+        emit say(tr("%1 removed, score %2").arg(word, QString::number(score)), Kind::Event);
     });
     connect(&m_game, &Game::timeStage, this,
             [this](int secondsLeft) { emit say(timeLeftText(secondsLeft), Kind::Notice); });
     connect(&m_game, &Game::timeUp, this, [this](qint64 score) {
-        emit say(QStringLiteral("Time is up, score ") + QString::number(score), Kind::Urgent);
+        emit say(tr("Time is up, score %1").arg(score), Kind::Urgent);
     });
-    connect(&m_game, &Game::roundStopped, this, [this] { emit say(QStringLiteral("Round stopped"), Kind::Event); });
+    connect(&m_game, &Game::roundStopped, this, [this] { emit say(tr("Round stopped"), Kind::Event); });
 }
 
 void Speaker::connectPlayer()
 {
     connect(&m_player, &KeyboardPlayer::wordTyped, this, [this](const QString &word) {
-        emit say(word.isEmpty() ? QStringLiteral("Word empty") : spelled(word), Kind::Echo);
+        emit say(word.isEmpty() ? tr("Word empty") : spelled(word), Kind::Echo);
     });
     connect(&m_player, &KeyboardPlayer::letterRefused, this,
             [this](const PathFinder::Refusal &refusal) { emit say(refusalText(refusal), Kind::Event); });
     connect(&m_player, &KeyboardPlayer::nothingToRemove, this,
-            [this] { emit say(QStringLiteral("Word empty"), Kind::Event); });
+            [this] { emit say(tr("Word empty"), Kind::Event); });
 }
 
 QString Speaker::lastLetterCaption() const
@@ -93,10 +94,10 @@ QString Speaker::timeLeftText(int seconds)
     seconds %= 60;
     QStringList parts;
     if (minutes > 0)
-        parts << QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s");
+        parts << (minutes == 1 ? tr("%n minute", nullptr, minutes) : tr("%n minutes", nullptr, minutes));
     if (seconds > 0 || minutes == 0)
-        parts << QStringLiteral("%1 second%2").arg(seconds).arg(seconds == 1 ? "" : "s");
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(" left");
+        parts << (seconds == 1 ? tr("%n second", nullptr, seconds) : tr("%n seconds", nullptr, seconds));
+    return tr("%1 left").arg(parts.join(QLatin1Char(' ')));
 }
 
 QString Speaker::refusalText(const PathFinder::Refusal &refusal)
@@ -106,14 +107,15 @@ QString Speaker::refusalText(const PathFinder::Refusal &refusal)
     case PathFinder::Failure::None:
         break;
     case PathFinder::Failure::NotOnBoard:
-        return QStringLiteral("No ") + letter + QStringLiteral(" on the board");
+        return tr("No %1 on the board").arg(letter);
     case PathFinder::Failure::NotNext:
-        return QStringLiteral("No ") + letter + QStringLiteral(" next to ") + QString(refusal.after);
+        return tr("No %1 next to %2").arg(letter, QString(refusal.after));
     case PathFinder::Failure::NoMore: {
-        static const char *const ordinals[] = {"second", "third", "fourth", "fifth"};
+        // Whole sentences, since the ordinal agrees with the letter in some languages.
+        static const char *const copies[] = {QT_TR_NOOP("No second %1"), QT_TR_NOOP("No third %1"),
+                                             QT_TR_NOOP("No fourth %1"), QT_TR_NOOP("No fifth %1")};
         const int used = refusal.copiesUsed;
-        const QString which = used >= 1 && used <= 4 ? QLatin1String(ordinals[used - 1]) : QStringLiteral("more");
-        return QStringLiteral("No ") + which + QLatin1Char(' ') + letter;
+        return (used >= 1 && used <= 4 ? tr(copies[used - 1]) : tr("No more %1")).arg(letter);
     }
     }
     return QString();
@@ -121,52 +123,50 @@ QString Speaker::refusalText(const PathFinder::Refusal &refusal)
 
 QString Speaker::keysText()
 {
-    return QStringLiteral("Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and "
-                          "space to pick cells, Delete to strike a listed word, F2 for a new game.");
+    return tr("Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and "
+              "space to pick cells, Delete to strike a listed word, F2 for a new game.");
 }
 
 QString Speaker::wordBoxName()
 {
-    return QStringLiteral("Current word");
+    return tr("Current word");
 }
 
 QString Speaker::wordListName()
 {
-    return QStringLiteral("Formed words");
+    return tr("Formed words");
 }
 
 QString Speaker::wordListDescription()
 {
-    return QStringLiteral("Double-click a word, or press Delete on it, to remove it");
+    return tr("Double-click a word, or press Delete on it, to remove it");
 }
 
 QString Speaker::timeLeftText() const
 {
     if (!m_game.lbl_timer.Visible)
-        return QStringLiteral("Round stopped");
+        return tr("Round stopped");
     if (m_game.ElapsedSeconds > m_game.RoundSeconds)
-        return QStringLiteral("Time is up");
+        return tr("Time is up");
     return timeLeftText(int(m_game.RoundSeconds - m_game.ElapsedSeconds));
 }
 
 QString Speaker::statusText() const
 {
-    const QString word = m_game.txt_word.isEmpty() ? QStringLiteral("empty") : spelled(m_game.txt_word);
-    return QStringLiteral("Word: ") + word + QStringLiteral(". Score ") + m_game.lbl_Score + QStringLiteral(". ")
-        + timeLeftText();
+    const QString word = m_game.txt_word.isEmpty() ? tr("empty") : spelled(m_game.txt_word);
+    return tr("Word: %1. Score %2. %3").arg(word, m_game.lbl_Score, timeLeftText());
 }
 
 QString Speaker::scoreName() const
 {
-    return QStringLiteral("Score ") + m_game.lbl_Score;
+    return tr("Score %1").arg(m_game.lbl_Score);
 }
 
 QString Speaker::cellName(int index) const
 {
-    return QStringLiteral("%1, row %2, column %3")
-        .arg(m_game.cmd_Letter[index].Caption)
-        .arg(Board::row(index) + 1)
-        .arg(Board::column(index) + 1);
+    return tr("%1, row %2, column %3")
+        .arg(m_game.cmd_Letter[index].Caption, QString::number(Board::row(index) + 1),
+             QString::number(Board::column(index) + 1));
 }
 
 QString Speaker::cellDescription(int index) const
@@ -177,11 +177,11 @@ QString Speaker::cellDescription(int index) const
     case Game::CellState::Free:
         break;
     case Game::CellState::MayFollow:
-        return QStringLiteral("May follow");
+        return tr("May follow");
     case Game::CellState::Used:
-        return QStringLiteral("Used");
+        return tr("Used");
     case Game::CellState::NotNext:
-        return QStringLiteral("Not next to ") + lastLetterCaption();
+        return tr("Not next to %1").arg(lastLetterCaption());
     }
     return QString();
 }

@@ -32,17 +32,16 @@ QLabel *makeLabel(const QString &caption, const char *name, const QRect &geometr
 
 } // namespace
 
-const QStringList &AboutBox::credits()
+QStringList AboutBox::credits()
 {
-    static const QStringList lines = {
+    return {
         QStringLiteral("Spellart"),
-        QStringLiteral("V1.1 : 10 Feb 1997"),
-        QStringLiteral("An ESK Production"),
-        QStringLiteral("By : The Spellart Team"),
-        QStringLiteral("Email: spellart@example.org"),
+        tr("V1.1 : 10 Feb 1997"),
+        tr("An ESK Production"),
+        tr("By : The Spellart Team"),
+        tr("Email: spellart@example.org"),
         QStringLiteral("www.example.org/spellart"),
     };
-    return lines;
 }
 
 AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
@@ -51,7 +50,7 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
 {
     using namespace InfoLayout::About;
     setObjectName(QStringLiteral("frm_about_author"));
-    setWindowTitle(QStringLiteral("About the Author"));
+    setWindowTitle(tr("About the Author"));
     setGeometry(frm_about_author);
     setFixedSize(frm_about_author.size());
     setFont(ClassicFonts::sansSerif(8.25));
@@ -85,7 +84,7 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
         lbl_doe_info[i] = label;
     }
 
-    frame_sysinfo = new QGroupBox(QStringLiteral("System Information"), this);
+    frame_sysinfo = new QGroupBox(tr("System Information"), this);
     frame_sysinfo->setObjectName(QStringLiteral("frame_sysinfo"));
     frame_sysinfo->setGeometry(InfoLayout::About::frame_sysinfo);
     // The caption sits on the frame's top line, as the labels' places assume,
@@ -93,22 +92,22 @@ AboutBox::AboutBox(QWidget *parent, SystemInfo::MemoryQuery query)
     frame_sysinfo->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-    lbl_physicalmem = makeLabel(QStringLiteral("Physical Memory Available :"), "lbl_physicalmem",
+    lbl_physicalmem = makeLabel(tr("Physical Memory Available :"), "lbl_physicalmem",
                                 InfoLayout::About::lbl_physicalmem, Qt::AlignLeft, frame_sysinfo);
-    lbl_physmem = makeLabel(QStringLiteral("KB"), "lbl_physmem", InfoLayout::About::lbl_physmem, Qt::AlignRight,
+    lbl_physmem = makeLabel(SystemInfo::tr("KB"), "lbl_physmem", InfoLayout::About::lbl_physmem, Qt::AlignRight,
                             frame_sysinfo);
-    lbl_resourcesavailable = makeLabel(QStringLiteral("System Resources :"), "lbl_resourcesavailable",
+    lbl_resourcesavailable = makeLabel(tr("System Resources :"), "lbl_resourcesavailable",
                                        InfoLayout::About::lbl_resourcesavailable, Qt::AlignLeft, frame_sysinfo);
     lbl_systemfree = makeLabel(QStringLiteral("%"), "lbl_systemfree", InfoLayout::About::lbl_systemfree,
                                Qt::AlignRight, frame_sysinfo);
 
-    cmd_MoreInfo = new CommandButton(QStringLiteral("More Info"), this);
+    cmd_MoreInfo = new CommandButton(tr("More Info"), this);
     cmd_MoreInfo->setObjectName(QStringLiteral("cmd_MoreInfo"));
     cmd_MoreInfo->setGeometry(InfoLayout::About::cmd_MoreInfo);
     cmd_MoreInfo->setAutoDefault(false);
     connect(cmd_MoreInfo, &QPushButton::clicked, this, &AboutBox::cmd_MoreInfo_Click);
 
-    cmd_close = new CommandButton(QStringLiteral("Close"), this);
+    cmd_close = new CommandButton(tr("Close"), this);
     cmd_close->setObjectName(QStringLiteral("cmd_close"));
     cmd_close->setGeometry(InfoLayout::About::cmd_close);
     cmd_close->setAutoDefault(false);

@@ -24,7 +24,7 @@ public:
     void CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 &FreePhys, quint64 &BytePage,
                         quint64 &FreePage, quint64 &UserBytes, quint64 &FreeUser);
 
-    static const QStringList &credits();
+    static QStringList credits();
 
 public slots:
     // Only "Close" and Escape, which runs it, close the box: a close request

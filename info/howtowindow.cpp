@@ -2,16 +2,17 @@
 #include "info/howtowindow.h"
 
 #include "info/infolayout.h"
+#include "platform/translations.h"
 
 #include <QPlainTextEdit>
 
 QString HowToWindow::helpText()
 {
-    return resourceText(QStringLiteral(":/info/howto.txt"));
+    return resourceText(Translations::localizedResource(QStringLiteral(":/info/howto.txt")));
 }
 
 HowToWindow::HowToWindow(QWidget *parent)
-    : InfoTextWindow(QStringLiteral("frm_HowTo"), QStringLiteral("Spellart How To"), InfoLayout::HowTo::frm_HowTo,
+    : InfoTextWindow(QStringLiteral("frm_HowTo"), tr("Spellart How To"), InfoLayout::HowTo::frm_HowTo,
                      parent)
 {
     txt_HowTo = new QPlainTextEdit(this);

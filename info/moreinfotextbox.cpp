@@ -9,7 +9,7 @@ MoreInfoTextBox::MoreInfoTextBox(QWidget *parent)
     // Mouse moves arrive with no button held, too.
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
-    setAccessibleName(QStringLiteral("Notice"));
+    setAccessibleName(tr("Notice"));
 }
 
 void MoreInfoTextBox::setReadOnlyByKeys()

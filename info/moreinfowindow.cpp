@@ -3,15 +3,16 @@
 
 #include "info/infolayout.h"
 #include "info/moreinfotextbox.h"
+#include "platform/translations.h"
 
 
 QString MoreInfoWindow::noticeText()
 {
-    return resourceText(QStringLiteral(":/info/notice.txt"));
+    return resourceText(Translations::localizedResource(QStringLiteral(":/info/notice.txt")));
 }
 
 MoreInfoWindow::MoreInfoWindow(QWidget *parent)
-    : InfoTextWindow(QStringLiteral("frm_MoreInfo"), QStringLiteral("More Info"), InfoLayout::MoreInfo::frm_MoreInfo,
+    : InfoTextWindow(QStringLiteral("frm_MoreInfo"), tr("More Info"), InfoLayout::MoreInfo::frm_MoreInfo,
                      parent)
 {
     txt_MoreInfo = new MoreInfoTextBox(this);

@@ -21,7 +21,7 @@ SplashWindow::SplashWindow(QWidget *parent)
 {
     using namespace InfoLayout::Splash;
     setObjectName(QStringLiteral("frm_EskProduction1"));
-    setWindowTitle(QStringLiteral("An ESK Production"));
+    setWindowTitle(tr("An ESK Production"));
     setGeometry(frm_EskProduction1);
     setFixedSize(frm_EskProduction1.size());
     setBackground(this, 0x808080);

@@ -1,6 +1,10 @@
 // The About box's memory figures and their captions.
 #include "info/systeminfo.h"
 
+#include "platform/translations.h"
+
+#include <QLocale>
+
 QString SystemInfo::numberText(qint64 value)
 {
     return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
@@ -27,7 +31,10 @@ QString SystemInfo::systemFreeCaption(qint32 percent)
 
 QString SystemInfo::physMemCaption(quint64 bytes)
 {
-    return groupedDigits(bytes / 1024) + QStringLiteral(" KB");
+    // In a translation, the digits are grouped as the player's language groups them.
+    const quint64 kilobytes = bytes / 1024;
+    const QString digits = Translations::current().isEmpty() ? groupedDigits(kilobytes) : QLocale().toString(kilobytes);
+    return digits + QLatin1Char(' ') + tr("KB");
 }
 
 SystemInfo::Captions SystemInfo::CheckResources(qint32 &Percent, quint64 &BytesPhys, quint64 & /*FreePhys*/,

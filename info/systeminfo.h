@@ -4,12 +4,15 @@
 
 #include "platform/memorystatus.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
 
 class SystemInfo
 {
+    Q_DECLARE_TR_FUNCTIONS(SystemInfo)
+
 public:
     // Fills a memory status record; GlobalMemoryStatus in the program, a fixed
     // record in tests.

@@ -98,8 +98,8 @@ Runtime::Answer Dialogs::warningBox(const QString &prompt, Runtime::Buttons butt
     QAbstractButton *retry = nullptr;
     if (buttons == Runtime::Buttons::RetryLeave) {
         // No escape button: the player chooses, the close box does nothing.
-        retry = box.addButton(QStringLiteral("&Retry"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("E&xit Without Saving"), QMessageBox::DestructiveRole);
+        retry = box.addButton(tr("&Retry"), QMessageBox::AcceptRole);
+        box.addButton(tr("E&xit Without Saving"), QMessageBox::DestructiveRole);
         box.setDefaultButton(qobject_cast<QPushButton *>(retry));
     } else {
         box.setStandardButtons(QMessageBox::Ok);

@@ -4,6 +4,7 @@
 
 #include "platform/runtime.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -14,6 +15,8 @@ class Leaving;
 
 class Dialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+
 public:
     explicit Dialogs(Leaving &leaving);
 

@@ -47,9 +47,11 @@ void EndOfRoundRecords::applyTopTen(qint64 Score, int &EntryRank)
     // While the name is asked for, the entry stands with none, as after Cancel.
     table[EntryRank - 1] = {QString(), QStringLiteral(" ") + n, m_runtime.today()};
     const QString name = m_runtime.inputBox(
-        QStringLiteral("Congrats!") + Crlf + QStringLiteral("You've scored in the Top Ten with a score of : ") + n
-            + QStringLiteral("  Enter your name to join the ranks of the best Dirududoziv."),
-        QStringLiteral("Please Enter Your Name"), DefaultName);
+        tr("Congrats!") + Crlf
+            + tr("You've scored in the Top Ten with a score of : %1  Enter your name to join the ranks of the best "
+                 "Dirududoziv.")
+                  .arg(n),
+        tr("Please Enter Your Name"), DefaultName);
     // A line break pasted into a name would shift every later line of the file.
     table[EntryRank - 1] = {SettingsFormat::singleLine(name), QStringLiteral(" ") + n, m_runtime.today()};
 }
@@ -58,16 +60,14 @@ void EndOfRoundRecords::announceRecord(int EntryRank)
 {
     if (EntryRank > 0) {
         m_records.RecordHolder = m_records.HighScores[EntryRank - 1][Records::Name];
-        m_runtime.messageBox(QStringLiteral("Good Job ") + m_records.RecordHolder
-                                 + QStringLiteral(", for you also hold the ") + Crlf
-                                 + QStringLiteral("longest word record for : ") + m_records.LongestWord,
-                             Runtime::Buttons::Ok, QStringLiteral("Good Going!"));
+        m_runtime.messageBox(tr("Good Job %1, for you also hold the ").arg(m_records.RecordHolder) + Crlf
+                                 + tr("longest word record for : %1").arg(m_records.LongestWord),
+                             Runtime::Buttons::Ok, tr("Good Going!"));
         return;
     }
     m_records.RecordHolder = SettingsFormat::singleLine(m_runtime.inputBox(
-        QStringLiteral("You've set a new longest word record with : ") + m_records.LongestWord + Crlf
-            + QStringLiteral("Enter Your Name"),
-        QStringLiteral("Enter Your Name"), DefaultName));
+        tr("You've set a new longest word record with : %1").arg(m_records.LongestWord) + Crlf + tr("Enter Your Name"),
+        tr("Enter Your Name"), DefaultName));
 }
 
 qint64 EndOfRoundRecords::scoreValue(const QString &text)

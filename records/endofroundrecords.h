@@ -4,12 +4,15 @@
 
 #include "records/records.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Runtime;
 
 class EndOfRoundRecords
 {
+    Q_DECLARE_TR_FUNCTIONS(EndOfRoundRecords)
+
 public:
     EndOfRoundRecords(Records &records, Runtime &runtime);
 

@@ -20,7 +20,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
     , m_form(form)
 {
     setObjectName(QStringLiteral("frm_GameOptions"));
-    setWindowTitle(QStringLiteral("Game Options"));
+    setWindowTitle(tr("Game Options"));
     // The window's place is that of its client area.
     setGeometry(Twips::rect(2640, 1050, 1725, 3885));
     setFont(ClassicFonts::sansSerif(8.25));
@@ -41,17 +41,17 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         int width;
     };
     const Frame frames[] = {
-        {"frm_Time", "Time", 120},
-        {"frm_LinkOptions", "Linkage", 1200},
-        {"frm_MultiLetter", "Letter Selection", 2280},
+        {"frm_Time", QT_TR_NOOP("Time"), 120},
+        {"frm_LinkOptions", QT_TR_NOOP("Linkage"), 1200},
+        {"frm_MultiLetter", QT_TR_NOOP("Letter Selection"), 2280},
     };
     const Option options[] = {
-        {GameOptionsForm::opt_3Min, &GameOptionsForm::opt_3Min_Click, "opt_3Min", "3 Minutes", 240, 1095},
-        {GameOptionsForm::Opt_5Min, &GameOptionsForm::Opt_5Min_Click, "Opt_5Min", "5 Minutes", 600, 1095},
-        {GameOptionsForm::Opt_CloseLink, &GameOptionsForm::Opt_CloseLink_Click, "Opt_CloseLink", "Close Link", 240, 1215},
-        {GameOptionsForm::Opt_FarLink, &GameOptionsForm::Opt_FarLink_Click, "Opt_FarLink", "Far Link", 600, 1095},
-        {GameOptionsForm::Opt_MultiOff, &GameOptionsForm::Opt_MultiOff_Click, "Opt_MultiOff", "Single", 240, 1215},
-        {GameOptionsForm::Opt_MultiOn, &GameOptionsForm::Opt_MultiOn_Click, "Opt_MultiOn", "Mutli", 600, 1215},
+        {GameOptionsForm::opt_3Min, &GameOptionsForm::opt_3Min_Click, "opt_3Min", QT_TR_NOOP("3 Minutes"), 240, 1095},
+        {GameOptionsForm::Opt_5Min, &GameOptionsForm::Opt_5Min_Click, "Opt_5Min", QT_TR_NOOP("5 Minutes"), 600, 1095},
+        {GameOptionsForm::Opt_CloseLink, &GameOptionsForm::Opt_CloseLink_Click, "Opt_CloseLink", QT_TR_NOOP("Close Link"), 240, 1215},
+        {GameOptionsForm::Opt_FarLink, &GameOptionsForm::Opt_FarLink_Click, "Opt_FarLink", QT_TR_NOOP("Far Link"), 600, 1095},
+        {GameOptionsForm::Opt_MultiOff, &GameOptionsForm::Opt_MultiOff_Click, "Opt_MultiOff", QT_TR_NOOP("Single"), 240, 1215},
+        {GameOptionsForm::Opt_MultiOn, &GameOptionsForm::Opt_MultiOn_Click, "Opt_MultiOn", QT_TR_NOOP("Mutli"), 600, 1215},
     };
     QGroupBox *boxes[3] = {};
     // The caption sits on the frame's top line, as the button places assume.
@@ -59,14 +59,14 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }");
     for (int f = 0; f < 3; ++f) {
-        boxes[f] = new QGroupBox(QLatin1String(frames[f].title), this);
+        boxes[f] = new QGroupBox(tr(frames[f].title), this);
         boxes[f]->setObjectName(QLatin1String(frames[f].name));
         boxes[f]->setGeometry(Twips::rect(120, frames[f].top, 1455, 975));
         boxes[f]->setStyleSheet(frameStyle);
     }
     for (const Option &option : options) {
         // The buttons come in pairs, one pair to a frame.
-        auto *button = new OptionButton(QLatin1String(option.caption), boxes[option.button / 2]);
+        auto *button = new OptionButton(tr(option.caption), boxes[option.button / 2]);
         button->setObjectName(QLatin1String(option.name));
         button->setGeometry(Twips::rect(120, option.top, option.width, 255));
         m_buttons[option.button] = button;
@@ -93,7 +93,7 @@ GameOptionsWindow::GameOptionsWindow(GameOptionsForm &form, QWidget *parent)
         });
     }
 
-    m_startNewGame = new CommandButton(QStringLiteral("Start New Game"), this);
+    m_startNewGame = new CommandButton(tr("Start New Game"), this);
     m_startNewGame->setObjectName(QStringLiteral("cmd_StartNewGame"));
     m_startNewGame->setGeometry(Twips::rect(120, 3360, 1455, 375));
     m_startNewGame->setDefault(true);

@@ -8,9 +8,9 @@ HighScoresForm::HighScoresForm(const Records &records)
     const QString nobody = QString(25, QLatin1Char(' ')) + QStringLiteral("<>");
     lst_Name.rows = {
         QString(20, QLatin1Char(' ')) + QStringLiteral("Spellart"),
-        QString(25, QLatin1Char(' ')) + QStringLiteral("By"),
-        QString(16, QLatin1Char(' ')) + QStringLiteral("The Spellart Team"),
-        QString(13, QLatin1Char(' ')) + QStringLiteral("An ESK Production"),
+        QString(25, QLatin1Char(' ')) + tr("By"),
+        QString(16, QLatin1Char(' ')) + tr("The Spellart Team"),
+        QString(13, QLatin1Char(' ')) + tr("An ESK Production"),
         nobody, nobody, nobody, nobody, nobody, nobody,
     };
     for (int r = 1; r <= 10; ++r) {
@@ -22,7 +22,7 @@ HighScoresForm::HighScoresForm(const Records &records)
 
 void HighScoresForm::Form_Activate()
 {
-    lbl_Winner = QStringLiteral("By : ") + m_records.RecordHolder;
+    lbl_Winner = tr("By : %1").arg(m_records.RecordHolder);
     lbl_LongWord = m_records.LongestWord;
     for (int r = 0; r < 10; ++r) {
         const auto &rank = m_records.HighScores[r];

@@ -4,10 +4,13 @@
 
 #include "records/records.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 class HighScoresForm
 {
+    Q_DECLARE_TR_FUNCTIONS(HighScoresForm)
+
 public:
     struct ListBox
     {
@@ -18,8 +21,8 @@ public:
     explicit HighScoresForm(const Records &records);
 
     ListBox lst_rank, lst_Name, lst_Score, lst_Date;
-    QString lbl_LongWord = QStringLiteral("<Empty>");
-    QString lbl_Winner = QStringLiteral(" By : No-one");
+    QString lbl_LongWord = tr("<Empty>");
+    QString lbl_Winner = tr(" By : No-one");
     bool unloaded = false;
 
     // Runs each time the window becomes the active window.

@@ -70,17 +70,17 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
     , m_form(std::move(form))
 {
     setObjectName(QStringLiteral("frm_HighScores"));
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setBackground(this, Navy);
     // The window's place is that of its client area.
     setGeometry(Twips::rect(2385, 2610, 5880, 3180));
     setFont(ClassicFonts::sansSerif(8.25));
 
-    makeLabel(this, "lbl_rank", QStringLiteral("Rank"), Twips::rect(120, 240, 615, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "lbl_name", QStringLiteral("Name"), Twips::rect(840, 240, 2535, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "lbl_Score", QStringLiteral("Score"), Twips::rect(3600, 240, 735, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "Label1", QStringLiteral("Date"), Twips::rect(4560, 240, 1095, 255), Cyan, Qt::AlignHCenter);
-    makeLabel(this, "lbl_Longest", QStringLiteral("Longest Word    :"), Twips::rect(240, 2640, 735, 375), Cyan,
+    makeLabel(this, "lbl_rank", tr("Rank"), Twips::rect(120, 240, 615, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_name", tr("Name"), Twips::rect(840, 240, 2535, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_Score", tr("Score"), Twips::rect(3600, 240, 735, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "Label1", tr("Date"), Twips::rect(4560, 240, 1095, 255), Cyan, Qt::AlignHCenter);
+    makeLabel(this, "lbl_Longest", tr("Longest Word    :"), Twips::rect(240, 2640, 735, 375), Cyan,
               Qt::AlignLeft);
     m_longWord = makeLabel(this, "lbl_LongWord", m_form->lbl_LongWord, Twips::rect(960, 2640, 2415, 375), LightCyan,
                            Qt::AlignHCenter);
@@ -94,15 +94,15 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         QRect geometry;
     };
     const ListDesign designs[ColumnCount] = {
-        {"lst_rank", "Rank", Twips::rect(240, 480, 375, 2010)},
-        {"lst_Name", "Name", Twips::rect(840, 480, 2535, 2010)},
-        {"lst_Score", "Score", Twips::rect(3600, 480, 735, 2010)},
-        {"lst_Date", "Date", Twips::rect(4560, 480, 1095, 2010)},
+        {"lst_rank", QT_TR_NOOP("Rank"), Twips::rect(240, 480, 375, 2010)},
+        {"lst_Name", QT_TR_NOOP("Name"), Twips::rect(840, 480, 2535, 2010)},
+        {"lst_Score", QT_TR_NOOP("Score"), Twips::rect(3600, 480, 735, 2010)},
+        {"lst_Date", QT_TR_NOOP("Date"), Twips::rect(4560, 480, 1095, 2010)},
     };
     for (int c = 0; c < ColumnCount; ++c) {
         auto *list = new QListWidget(this);
         list->setObjectName(QLatin1String(designs[c].name));
-        list->setAccessibleName(QLatin1String(designs[c].accessibleName));
+        list->setAccessibleName(tr(designs[c].accessibleName));
         list->setGeometry(designs[c].geometry);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setSortingEnabled(false);
@@ -300,15 +300,21 @@ QString HighScoresWindow::rowText(int row)
         const QStringList &rows = formList(column).rows;
         return row < rows.size() ? rows[row].trimmed() : QString();
     };
-    const QString rank = QStringLiteral("Rank ") + cell(Rank);
+    const QString rank = tr("Rank %1").arg(cell(Rank));
     const QString name = cell(Name);
     const QString score = cell(Score);
     const QString date = cell(Date);
     if (name.isEmpty() && (score.isEmpty() || score == QLatin1String("0")) && date.isEmpty())
-        return rank + QStringLiteral(", empty");
-    QStringList parts{rank, name.isEmpty() ? QStringLiteral("no name") : name};
-    if (!score.isEmpty())
-        parts << score + (score == QLatin1String("1") ? QStringLiteral(" point") : QStringLiteral(" points"));
+        return tr("%1, empty").arg(rank);
+    QStringList parts{rank, name.isEmpty() ? tr("no name") : name};
+    if (!score.isEmpty()) {
+        // A hand-edited file may hold a score that is no number.
+        bool isNumber = false;
+        const int points = score.toInt(&isNumber);
+        parts << (!isNumber       ? tr("%1 points").arg(score)
+                      : points == 1 ? tr("%n point", nullptr, points)
+                                    : tr("%n points", nullptr, points));
+    }
     if (!date.isEmpty())
         parts << date;
     return parts.join(QStringLiteral(", "));
@@ -318,9 +324,9 @@ QString HighScoresWindow::recordText() const
 {
     const Records &records = m_form->records();
     if (records.LongestWord.isEmpty())
-        return QStringLiteral("No longest word yet");
-    QString text = QStringLiteral("Longest word ") + records.LongestWord;
-    if (!records.RecordHolder.isEmpty())
-        text += QStringLiteral(", by ") + records.RecordHolder;
-    return text;
+        return tr("No longest word yet");
+    const QString text = tr("Longest word %1").arg(records.LongestWord);
+    if (records.RecordHolder.isEmpty())
+        return text;
+    return tr("%1, by %2").arg(text, records.RecordHolder);
 }

@@ -7,6 +7,9 @@ packages=(
   g++ build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libcanberra-dev
   qt6-base-private-dev  # lets the tests count the accessible events Qt sends
+  qt6-l10n-tools         # lupdate and lrelease, for the translations
+  qt6-tools-dev          # their CMake commands (qt_add_translations)
+  qt6-translations-l10n  # Qt's own texts (the standard buttons) in the shipped languages
   sound-theme-freedesktop fonts-dejavu-core
   xvfb xauth appstream desktop-file-utils dpkg-dev file
   faketime         # speeds up the clock for the end-to-end test of a whole round

@@ -9,3 +9,12 @@ set_tests_properties(tst_windowlooks_dejavu PROPERTIES
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${CMAKE_CURRENT_BINARY_DIR}/dejavu-only/fonts.conf;SPELLART_EXPECTED_SANS=DejaVu Sans"
   LABELS widget
   TIMEOUT 300)
+
+# The same in each shipped language: longer texts fitted, keys unique.
+foreach(language IN LISTS SPELLART_LANGUAGES)
+  add_test(NAME tst_windowlooks_${language} COMMAND tst_windowlooks)
+  set_tests_properties(tst_windowlooks_${language} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SPELLART_TEST_LANGUAGE=${language}"
+    LABELS widget
+    TIMEOUT 300)
+endforeach()

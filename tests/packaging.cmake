@@ -21,6 +21,7 @@ add_test(NAME packaging_install
            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-install
            -DVERSION=${PROJECT_VERSION}
            "-DICON_SIZES=${SPELLART_ICON_SIZES}"
+           "-DLANGUAGES=${SPELLART_LANGUAGES}"
            -DAPPSTREAMCLI=${APPSTREAMCLI}
            -DSCREENSHOT=${spellart_packaging}/screenshot.png
            -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/checkinstall.cmake)
@@ -45,6 +46,7 @@ if(DPKG_DEB AND DPKG_SOURCE AND DPKG_BUILDPACKAGE AND NOT SPELLART_SANITIZE)
              -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/packaging-deb
              -DVERSION=${PROJECT_VERSION}
              "-DICON_SIZES=${SPELLART_ICON_SIZES}"
+             "-DLANGUAGES=${SPELLART_LANGUAGES}"
              -DDPKG_SOURCE=${DPKG_SOURCE}
              -DDPKG_BUILDPACKAGE=${DPKG_BUILDPACKAGE}
              -DDPKG_DEB=${DPKG_DEB}
@@ -59,3 +61,9 @@ endif()
 add_test(NAME manpage_keys
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${CMAKE_CURRENT_SOURCE_DIR}/manpagekeys.cmake)
 set_tests_properties(manpage_keys PROPERTIES LABELS package)
+add_test(NAME packaging_translated
+         COMMAND ${CMAKE_COMMAND}
+           -DDESKTOP=${spellart_packaging}/org.example.Spellart.desktop
+           -DMETAINFO=${spellart_packaging}/org.example.Spellart.metainfo.xml
+           "-DLANGUAGES=${SPELLART_LANGUAGES}"
+           -P ${CMAKE_CURRENT_SOURCE_DIR}/packaging/translated.cmake)

@@ -1,10 +1,12 @@
 // How every window looks whatever the desktop: each caption whole and clear
 // of the others with the fonts installed (the suite also runs with DejaVu
 // only), after a theme has replaced the application's fonts, and every text
-// readable on light and dark palettes.
+// readable on light and dark palettes; the suite runs in each shipped language
+// too, with the access keys of each menu and window unique in it.
 #include "app/composition.h"
 #include "core/mainwindow.h"
 #include "gamefixture.h"
+#include "inlanguage.h"
 #include "info/aboutbox.h"
 #include "info/howtowindow.h"
 #include "info/moreinfowindow.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -358,6 +361,23 @@ const QList<QPair<const char *, QPalette>> &palettes()
 const char *const themedKinds[] = {"QPushButton", "QRadioButton", "QLabel", "QGroupBox", "QAbstractItemView",
                                    "QLineEdit", "QPlainTextEdit", "QMenuBar", "QMenu"};
 
+// The access key of each caption, and the captions that share one.
+QString sharedAccessKeys(const QStringList &captions)
+{
+    QHash<QChar, QString> holder;
+    QStringList shared;
+    for (const QString &caption : captions) {
+        const int amp = QString(caption).replace(QLatin1String("&&"), QLatin1String("__")).indexOf(QLatin1Char('&'));
+        if (amp < 0 || amp + 1 >= caption.size())
+            continue;
+        const QChar key = caption.at(amp + 1).toLower();
+        if (holder.contains(key))
+            shared << holder.value(key) + QLatin1Char('/') + caption;
+        holder.insert(key, caption);
+    }
+    return shared.join(QLatin1String(", "));
+}
+
 } // namespace
 
 class TestWindowLooks : public QObject
@@ -379,8 +399,11 @@ private slots:
     void designFontsNameTheFamilyTheyGet();
     void installedFamilyChosenFirst_data();
     void installedFamilyChosenFirst();
+    void accessKeysUnique_data();
+    void accessKeysUnique();
 
 private:
+    std::unique_ptr<InLanguage> m_language;
     QFont m_appFont;
     QPalette m_appPalette;
     bool m_themed = false;
@@ -388,6 +411,10 @@ private:
 
 void TestWindowLooks::initTestCase()
 {
+    if (const QString language = InLanguage::fromEnvironment(); !language.isEmpty()) {
+        m_language = std::make_unique<InLanguage>(language);
+        QVERIFY(m_language->ok());
+    }
     m_appFont = QApplication::font();
     m_appPalette = QApplication::palette();
     // The run with a set of fonts of its own names the one it must get.
@@ -596,6 +623,40 @@ void TestWindowLooks::installedFamilyChosenFirst()
     QFETCH(QStringList, families);
     QFETCH(QStringList, chosen);
     QCOMPARE(ClassicFonts::installedFirst(families), chosen);
+}
+
+void TestWindowLooks::accessKeysUnique_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : windowNames)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestWindowLooks::accessKeysUnique()
+{
+    QFETCH(QString, name);
+    const auto w = makeWindow(name);
+    QStringList captions;
+    for (const QAbstractButton *button : w->window->findChildren<QAbstractButton *>())
+        captions << button->text();
+    QCOMPARE(sharedAccessKeys(captions), QString());
+    if (const auto *main = qobject_cast<const QMainWindow *>(w->window.get())) {
+        QStringList menus;
+        for (const QAction *item : main->menuBar()->actions()) {
+            menus << item->text();
+            QStringList items;
+            for (const QAction *inner : item->menu()->actions())
+                items << inner->text();
+            QVERIFY2(items.size() > 1, qPrintable(item->text()));
+            QCOMPARE(sharedAccessKeys(items), QString());
+        }
+        QCOMPARE(sharedAccessKeys(menus), QString());
+        QCOMPARE(sharedAccessKeys({"&Yes", "E&xit", "&Xylophone"}), QStringLiteral("E&xit/&Xylophone"));
+    }
+    // The save warning's own two buttons.
+    QCOMPARE(sharedAccessKeys({QCoreApplication::translate("Dialogs", "&Retry"),
+                               QCoreApplication::translate("Dialogs", "E&xit Without Saving")}),
+             QString());
 }
 
 QTEST_MAIN(TestWindowLooks)

@@ -528,10 +528,13 @@ private:
             then([] { return !QApplication::activeModalWidget(); }, [] {
                 QWidget *main = topLevel("Spellart");
                 for (const QList<int> &word : {QList<int>{0, 1, 2}, QList<int>{5, 6, 7, 8}, QList<int>{15, 16, 17}}) {
-                    for (int cell : word)
+                    for (int cell : word) {
                         QTest::mouseClick(child<QPushButton>(main, qPrintable(QStringLiteral("cmd_Letter(%1)").arg(cell))),
                                           Qt::LeftButton);
+                        settle();
+                    }
                     QTest::mouseClick(child<QPushButton>(main, "cmd_enter"), Qt::LeftButton);
+                    settle();
                 }
             });
             then([] { return answerEndOfRound(); }, [] { modal("High Scores")->close(); });

@@ -3,7 +3,7 @@
 # clones of one commit have; checks that both give the same packages to the
 # byte, then the package's fields and contents, and lintian's verdict.
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
-#         -DDPKG_SOURCE=... -DDPKG_BUILDPACKAGE=... -DDPKG_DEB=...
+#         "-DLANGUAGES=de;..." -DDPKG_SOURCE=... -DDPKG_BUILDPACKAGE=... -DDPKG_DEB=...
 #         [-DLINTIAN=...] [-DJOBS=n] [-DIGNORE=build folder in the tree] -P checkdeb.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
@@ -120,8 +120,8 @@ foreach(dependency IN LISTS dependencies)
     message(FATAL_ERROR "Depends lacks ${dependency}: ${depends}")
   endif()
 endforeach()
-if(NOT recommends STREQUAL "sound-theme-freedesktop")
-  message(FATAL_ERROR "Recommends: ${recommends}, expected: sound-theme-freedesktop")
+if(NOT recommends STREQUAL "sound-theme-freedesktop, qt6-translations-l10n")
+  message(FATAL_ERROR "Recommends: ${recommends}, expected: sound-theme-freedesktop, qt6-translations-l10n")
 endif()
 if(NOT description MATCHES "spellart.ini")
   message(FATAL_ERROR "Description does not say where the settings file lives")
@@ -137,6 +137,7 @@ check_icons(${root}/usr/share/icons/hicolor ${id} "${ICON_SIZES}")
 check_desktop_entry(${root}/usr/share/applications/${id}.desktop ${id} ${root})
 check_metainfo(${root}/usr/share/metainfo/${id}.metainfo.xml ${id} ${VERSION})
 check_game_files(${root}/usr ${VERSION} PACKAGED)
+check_translations(${root}/usr "${LANGUAGES}")
 
 # Debian's own checks of the source and the binary packages, at their
 # strictest: any tag fails. The one exception: debian/control follows the

@@ -1,7 +1,8 @@
 # Installs the build tree into a scratch prefix and checks that a desktop finds
-# everything it needs: the program, its menu entry, its metainfo and its icons.
+# everything it needs: the program, its menu entry, its metainfo, its icons
+# and its translations.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DICON_SIZES=16;22;...
-#         -DSCREENSHOT=.../screenshot.png [-DAPPSTREAMCLI=...] -P checkinstall.cmake
+#         -DSCREENSHOT=.../screenshot.png "-DLANGUAGES=de;..." [-DAPPSTREAMCLI=...] -P checkinstall.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/checks.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -24,6 +25,7 @@ foreach(f IN ITEMS ${desktop} ${metainfo})
 endforeach()
 
 check_icons(${prefix}/share/icons/hicolor ${id} "${ICON_SIZES}")
+check_translations(${prefix} "${LANGUAGES}")
 check_desktop_entry(${desktop} ${id} "")
 check_metainfo(${metainfo} ${id} ${VERSION})
 check_screenshot(${metainfo} ${SCREENSHOT})

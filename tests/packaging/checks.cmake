@@ -53,6 +53,21 @@ endfunction()
 # The program in games/ and its manual page; a package built the Debian way
 # (PACKAGED) also has the copyright and the changelog of this version, and the
 # manual page and the changelog gzipped.
+# The translations and the help and notice in each language, where the
+# program looks for them beside its data.
+function(check_translations prefix languages)
+  if(NOT languages)
+    message(FATAL_ERROR "no languages to look for")
+  endif()
+  foreach(language IN LISTS languages)
+    foreach(f IN ITEMS spellart_${language}.qm howto_${language}.txt notice_${language}.txt)
+      if(NOT EXISTS ${prefix}/share/spellart/translations/${f})
+        message(FATAL_ERROR "not installed: share/spellart/translations/${f}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(check_game_files prefix version)
   set(program ${prefix}/games/spellart)
   if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
