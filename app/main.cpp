@@ -1,4 +1,5 @@
 // Spellart: creates the runtime, the game and its main window, and runs.
+#include "app/composition.h"
 #include "app/qtruntime.h"
 #include "core/game.h"
 #include "core/mainwindow.h"
@@ -30,7 +31,8 @@ int main(int argc, char *argv[])
 
     QtRuntime runtime;
     Game game(runtime);
-    MainWindow window(game);
+    const std::unique_ptr<MainWindow> main = composeMainWindow(game);
+    MainWindow &window = *main;
     runtime.setMainWindow(&window);
 
     // Every way out takes File > Exit: the session ending and the signals too.

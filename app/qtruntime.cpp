@@ -3,7 +3,6 @@
 
 #include "info/howtowindow.h"
 #include "info/splashwindow.h"
-#include "platform/messagebox.h"
 #include "platform/modalscope.h"
 #include "platform/qttimer.h"
 #include "records/gameoptionsform.h"
@@ -28,11 +27,6 @@ QtRuntime::QtRuntime(QObject *parent)
 QtRuntime::~QtRuntime()
 {
     delete m_gameOptions.data();
-}
-
-int QtRuntime::titleBarWidth(const QString &title)
-{
-    return MessageBox::titleBarWidth(title);
 }
 
 QWidget *QtRuntime::windowParent() const

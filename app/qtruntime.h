@@ -48,11 +48,6 @@ public:
     void leave(std::function<void()> exit) override { m_leaving.leave(std::move(exit)); }
     [[noreturn]] void endProgram() override;
 
-    // Dialog texts break lines with CR LF; Qt's labels want LF alone.
-    static QString displayText(QString text) { return Dialogs::displayText(std::move(text)); }
-    // How wide a window must be for a window manager to show all its title.
-    static int titleBarWidth(const QString &title);
-
 private:
     QWidget *windowParent() const;
 

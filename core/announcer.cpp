@@ -1,6 +1,8 @@
 // The announcer and the accessible interface that gives it its role.
 #include "core/announcer.h"
 
+#include "platform/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -78,11 +80,7 @@ Announcer::Announcer(QWidget *parent, std::function<qint64()> clock)
     : QWidget(parent)
     , m_clock(std::move(clock))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(notificationFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<notificationFactory>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -132,7 +130,7 @@ void Announcer::focusRead()
 
 void Announcer::announce(const QString &text, Speaker::Kind kind)
 {
-    m_queue.say(text, kind, m_clock());
+    m_queue.say(text, kind);
     // What one event brings is said as one utterance, once the event is
     // handled; before a dialog, at once.
     if (kind == Speaker::Kind::Urgent)

@@ -30,8 +30,6 @@ public:
     // A screen reader has just read the focused control: after a return to
     // the window, it has read the window, and what waits may be said.
     void focusRead();
-    // Whether texts still wait to be shown.
-    bool pending() const { return !m_queue.isEmpty(); }
 
     // Shows what is due; runs by itself in short steps while texts wait, and
     // at once for one whose clock was moved on.

@@ -83,6 +83,11 @@ void Game::refuse(Refusal reason)
     emit refused(reason);
 }
 
+void Game::beep()
+{
+    m_runtime.beep();
+}
+
 // --- Round control ------------------------------------------------------------
 
 void Game::Form_Initialize()
@@ -275,6 +280,7 @@ void Game::cmd_Letter_Click(int Index)
         cmd_Letter[Index].Enabled = false;
     txt_word += cmd_Letter[Index].Caption;
     LastLetter = float(Index);
+    m_wordPath.append(Index);
     if (!records.CloseLinks) {
         for (LetterCell &cell : cmd_Letter)
             cell.letterCursor = true;
@@ -296,6 +302,7 @@ void Game::cmd_clear_Click()
     }
     ScriptedClick = false;
     txt_word.clear();
+    m_wordPath.clear();
     for (LetterCell &cell : cmd_Letter) {
         cell.Enabled = true;
         cell.letterCursor = true;
@@ -354,6 +361,11 @@ void Game::lst_words_DblClick()
     GetScore();
     if (!struck.isEmpty())
         emit wordRemoved(struck, Score);
+}
+
+void Game::selectWordRow(int row)
+{
+    lst_words.ListIndex = row;
 }
 
 void Game::cmd_enter_KeyPress(int KeyAscii)

@@ -3,6 +3,7 @@
 // what this object holds; every outside effect goes through the Runtime.
 #pragma once
 
+#include "core/board.h"
 #include "core/gameruntime.h"
 #include "records/records.h"
 #include "records/recordsmerge.h"
@@ -78,7 +79,7 @@ public:
     bool DemoMode = true;
 
     // --- The controls whose state the rules read back -------------------
-    std::array<LetterCell, 20> cmd_Letter;
+    std::array<LetterCell, Board::Cells> cmd_Letter;
     QString txt_word;
     ListBox lst_words;
     QString lbl_Score = QStringLiteral("0");
@@ -87,8 +88,8 @@ public:
     std::unique_ptr<Timer> Timer1;
 
     GameOptionsForm *gameOptions() const { return m_options.get(); }
-    // For moves made outside the handlers, such as typed keys, to beep.
-    Runtime &runtime() const { return m_runtime; }
+    // The cells of the word in the box, in the order they were clicked.
+    const QList<int> &wordPath() const { return m_wordPath; }
 
     // --- Round control ----------------------------------------------------
     void Form_Initialize();
@@ -118,6 +119,8 @@ public:
     // --- Word entry -----------------------------------------------------------
     void cmd_enter_Click();
     void lst_words_DblClick();
+    // The player moved the list's selection to `row`, -1 for none.
+    void selectWordRow(int row);
     void cmd_enter_KeyPress(int KeyAscii);
 
     // --- Clock, score, demo, file ------------------------------------------------
@@ -133,6 +136,11 @@ public:
 
     // --- Queries and moves for keyboard play, outside the rules ---------------
     CellState cellState(int index) const;
+    // An action refused: the beep, and the reason for a screen reader.
+    void refuse(Refusal reason);
+    // The beep alone, for a move refused outside the handlers whose reason
+    // the caller tells: a typed letter no path takes, Backspace on nothing.
+    void beep();
 
 signals:
     // Something shown has changed; emitted once the current handler is done.
@@ -156,7 +164,6 @@ signals:
 
 private:
     void touch();
-    void refuse(Refusal reason);
     void demoStep();
     void clockStep();
     void endOfDemo();
@@ -166,6 +173,7 @@ private:
     void exitWithoutAsking();
 
     GameRuntime &m_runtime;
+    QList<int> m_wordPath;
     QString m_settingsPath;
     Records m_seenInFile; // what this copy last read from the file or wrote to it
     RecordsMerge::Moves m_movedRows{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}; // by the last save

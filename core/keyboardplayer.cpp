@@ -9,7 +9,6 @@ KeyboardPlayer::KeyboardPlayer(Game &game, QObject *parent)
     : QObject(parent)
     , m_game(game)
 {
-    connect(&m_game, &Game::letterAdded, this, &KeyboardPlayer::letterAdded);
 }
 
 PathFinder KeyboardPlayer::finder() const
@@ -20,25 +19,13 @@ PathFinder KeyboardPlayer::finder() const
     return PathFinder(captions, {m_game.records.CloseLinks, m_game.records.MultiLetters});
 }
 
-// Every accepted click, the mouse's and the demo's too, so the path always
-// matches the word box.
-void KeyboardPlayer::letterAdded(int index)
-{
-    if (m_game.txt_word.size() == m_path.size() + 1 && !m_game.txt_word.isEmpty())
-        m_path.append(index);
-    else
-        m_path = {index};
-    if (m_game.txt_word.size() != m_path.size())
-        m_path = finder().find(m_game.txt_word);
-}
-
 QList<int> KeyboardPlayer::path() const
 {
-    // Clear leaves no trace but the empty word box.
     if (m_game.txt_word.isEmpty())
         return {};
-    if (m_path.size() == m_game.txt_word.size() && m_path.last() == int(m_game.LastLetter))
-        return m_path;
+    const QList<int> &clicked = m_game.wordPath();
+    if (clicked.size() == m_game.txt_word.size() && clicked.last() == int(m_game.LastLetter))
+        return clicked;
     return finder().find(m_game.txt_word);
 }
 
@@ -48,7 +35,7 @@ void KeyboardPlayer::typeLetter(QChar letter)
     const PathFinder rules = finder();
     const QList<int> next = rules.find(m_game.txt_word + letter.toUpper(), current);
     if (next.isEmpty()) {
-        m_game.runtime().beep();
+        m_game.beep();
         emit letterRefused(rules.whyNot(current, letter));
         return;
     }
@@ -60,7 +47,7 @@ void KeyboardPlayer::backspace()
 {
     const QList<int> current = path();
     if (current.isEmpty()) {
-        m_game.runtime().beep();
+        m_game.beep();
         emit nothingToRemove();
         return;
     }
@@ -70,8 +57,7 @@ void KeyboardPlayer::backspace()
 
 void KeyboardPlayer::refuseOutsideRound()
 {
-    m_game.runtime().beep();
-    emit m_game.refused(Game::Refusal::NoRound);
+    m_game.refuse(Game::Refusal::NoRound);
 }
 
 // One more click when `to` extends `from`; otherwise Clear and every click of
@@ -87,5 +73,4 @@ void KeyboardPlayer::follow(const QList<int> &from, const QList<int> &to)
             m_game.cmd_Letter_Click(cell);
     }
     m_busy = false;
-    m_path = to;
 }

@@ -22,7 +22,8 @@ public:
     // A typing key outside a round: the beep, and why.
     void refuseOutsideRound();
 
-    // The cells of the current word, in the order they were clicked.
+    // The cells of the current word: the game's path of clicks, or one the
+    // rules find for the word when the box was written otherwise.
     QList<int> path() const;
     // True while a typed key replays clicks; their own echoes are not wanted.
     bool busy() const { return m_busy; }
@@ -36,9 +37,7 @@ signals:
 private:
     PathFinder finder() const;
     void follow(const QList<int> &from, const QList<int> &to);
-    void letterAdded(int index);
 
     Game &m_game;
-    QList<int> m_path;
     bool m_busy = false;
 };

@@ -2,6 +2,8 @@
 // Backspace changes the word by typing, anything else goes to the control.
 #pragma once
 
+#include "core/board.h"
+
 #include <QChar>
 
 #include <array>
@@ -34,7 +36,7 @@ public:
     // What the rules need to know of the game.
     struct State
     {
-        std::array<bool, 20> enabled{};
+        std::array<bool, Board::Cells> enabled{};
         int lastLetter = -1;
         bool roundActive = false;
         bool demoMode = false;

@@ -10,6 +10,8 @@
 #include "core/mainlayout.h"
 #include "core/speaker.h"
 #include "core/spokenlabel.h"
+#include "platform/accessiblefactory.h"
+#include "platform/background.h"
 #include "platform/classicfonts.h"
 #include "platform/commandbutton.h"
 #include "resources/artwork/artwork.h"
@@ -36,16 +38,6 @@ namespace {
 QColor rgb(quint32 value)
 {
     return QColor::fromRgb(QRgb(0xFF000000u | value));
-}
-
-void setBackground(QWidget *w, quint32 color)
-{
-    QPalette p = w->palette();
-    if (w->autoFillBackground() && p.color(QPalette::Window) == rgb(color))
-        return;
-    p.setColor(QPalette::Window, rgb(color));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 // A screen reader hears every change of a name or description, so only
@@ -83,18 +75,14 @@ QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)
 
 } // namespace
 
-MainWindow::MainWindow(Game &game, QWidget *parent)
+MainWindow::MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWidget *parent)
     : QMainWindow(parent)
     , m_game(game)
-    , m_player(new KeyboardPlayer(game, this))
-    , m_speaker(new Speaker(game, *m_player, this))
+    , m_player(&player)
+    , m_speaker(&speaker)
     , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(mainWindowFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<mainWindowFactory>();
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
     // The program's icon, set on the application, serves every window; a
@@ -217,7 +205,7 @@ void MainWindow::buildControls()
 
     const QFont cellFont = ClassicFonts::terminal(9);
 
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Board::Cells; ++i) {
         auto *cell = new CommandButton(QString(), m_client);
         cell->setObjectName(QStringLiteral("cmd_Letter(%1)").arg(i));
         cell->setGeometry(MainLayout::letterCell(i));
@@ -293,7 +281,7 @@ void MainWindow::buildControls()
     // The selected row, not the current one: Qt makes a row current without
     // selecting it (on focus, after a removal), and the player chose nothing.
     connect(m_words, &QListWidget::itemSelectionChanged, this,
-            [this] { m_game.lst_words.ListIndex = selectedWordRow(); });
+            [this] { m_game.selectWordRow(selectedWordRow()); });
 
     QFont bold = ClassicFonts::sansSerif(8.25);
     bold.setBold(true);
@@ -343,7 +331,7 @@ void MainWindow::connectAnnouncements()
 
 void MainWindow::render()
 {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < Board::Cells; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
         QPushButton *button = m_cells[i];
         if (button->text() != cell.Caption)
@@ -512,7 +500,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (key->key() == Qt::Key_Delete && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
                 const int row = m_words->currentRow();
                 if (row >= 0) {
-                    m_game.lst_words.ListIndex = row;
+                    m_game.selectWordRow(row);
                     QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
                 }
                 return true;
@@ -529,7 +517,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_words->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         // The row under the pointer is selected by the press that came first;
         // a press below the rows selects nothing.
-        m_game.lst_words.ListIndex = selectedWordRow();
+        m_game.selectWordRow(selectedWordRow());
         QTimer::singleShot(0, this, [this] { m_game.lst_words_DblClick(); });
         return true;
     }

@@ -2,6 +2,8 @@
 // handler of the same name and renders what the game holds.
 #pragma once
 
+#include "core/board.h"
+
 #include <QCursor>
 #include <QMainWindow>
 #include <QStringList>
@@ -27,7 +29,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit MainWindow(Game &game, QWidget *parent = nullptr);
+    // Typed keys go to `player`; `speaker` gives the controls their spoken
+    // texts and says the game's events.
+    MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Shows the game's state; also runs by itself after every change.
@@ -58,7 +62,7 @@ private:
 
     Game &m_game;
     QWidget *m_client = nullptr;
-    std::array<QPushButton *, 20> m_cells{};
+    std::array<QPushButton *, Board::Cells> m_cells{};
     QLineEdit *m_word = nullptr;
     EnterWordButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
@@ -70,8 +74,8 @@ private:
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     Announcer *m_announcer = nullptr;
-    KeyboardPlayer *m_player = nullptr;
-    Speaker *m_speaker = nullptr;
+    KeyboardPlayer *m_player;
+    Speaker *m_speaker;
     QCursor m_letterCursor;
     bool m_beenActive = false;
     bool m_keysQuiet = false; // back from a dialog, until the next key

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/pathfinder.h"
+#include "core/speechkind.h"
 
 #include <QObject>
 #include <QString>
@@ -15,12 +16,7 @@ class Speaker : public QObject
     Q_OBJECT
 
 public:
-    // Echo: the word so far, which a newer echo replaces while it waits.
-    // Event: the answer to what the player did, said once. Notice: news the
-    // player did not ask for (the time), said again when a key cuts it off.
-    // Urgent: must be heard before a dialog opens.
-    enum class Kind { Echo, Event, Notice, Urgent };
-    Q_ENUM(Kind)
+    using Kind = SpeechKind;
 
     Speaker(Game &game, KeyboardPlayer &player, QObject *parent = nullptr);
 

@@ -6,14 +6,13 @@
 
 #include <algorithm>
 
-void SpeechQueue::say(const QString &text, Speaker::Kind kind, qint64 now)
+void SpeechQueue::say(const QString &text, SpeechKind kind)
 {
-    Q_UNUSED(now);
     if (text.isEmpty())
         return;
     // The word so far is news only in its newest form.
-    if (kind == Speaker::Kind::Echo)
-        m_waiting.removeIf([](const Part &p) { return p.kind == Speaker::Kind::Echo; });
+    if (kind == SpeechKind::Echo)
+        m_waiting.removeIf([](const Part &p) { return p.kind == SpeechKind::Echo; });
     m_waiting.append({text, kind});
 }
 
@@ -24,8 +23,8 @@ void SpeechQueue::keyPressed(qint64 now)
         // to the player's own keys are not repeated: the player went on.
         QList<Part> again;
         for (const Part &p : std::as_const(m_spoken))
-            if (p.kind == Speaker::Kind::Notice)
-                again.append({p.text, Speaker::Kind::Event});
+            if (p.kind == SpeechKind::Notice)
+                again.append({p.text, SpeechKind::Event});
         m_waiting = again + m_waiting;
     }
     m_spoken.clear();
@@ -42,7 +41,7 @@ qint64 SpeechQueue::speakingTime(const QString &text) const
 bool SpeechQueue::hasUrgent() const
 {
     return std::any_of(m_waiting.begin(), m_waiting.end(),
-                       [](const Part &p) { return p.kind == Speaker::Kind::Urgent; });
+                       [](const Part &p) { return p.kind == SpeechKind::Urgent; });
 }
 
 qint64 SpeechQueue::dueAt() const

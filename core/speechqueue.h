@@ -5,7 +5,7 @@
 // that come close together, so nothing is shown sooner than that.
 #pragma once
 
-#include "core/speaker.h"
+#include "core/speechkind.h"
 
 #include <QList>
 #include <QString>
@@ -22,13 +22,7 @@ public:
         qint64 base = 300;
     };
 
-    SpeechQueue() = default;
-    explicit SpeechQueue(Timing timing)
-        : m_timing(timing)
-    {
-    }
-
-    void say(const QString &text, Speaker::Kind kind, qint64 now);
+    void say(const QString &text, SpeechKind kind);
     // A key press stops the speech that is going on.
     void keyPressed(qint64 now);
     // The text to show at `now`, taken from the queue; empty when nothing is due.
@@ -45,7 +39,7 @@ private:
     struct Part
     {
         QString text;
-        Speaker::Kind kind;
+        SpeechKind kind;
     };
 
     Timing m_timing;

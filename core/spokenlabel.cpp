@@ -1,6 +1,8 @@
 // The spoken label and its accessible interface.
 #include "core/spokenlabel.h"
 
+#include "platform/accessiblefactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -34,11 +36,7 @@ QAccessibleInterface *spokenLabelFactory(const QString &, QObject *object)
 SpokenLabel::SpokenLabel(QWidget *parent)
     : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(spokenLabelFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<spokenLabelFactory>();
 }
 
 void SpokenLabel::setSpokenName(std::function<QString()> name)

@@ -1,6 +1,7 @@
 // The shared set-up of the two text windows.
 #include "info/infotextwindow.h"
 
+#include "platform/background.h"
 #include "platform/classicfonts.h"
 
 #include <QFile>
@@ -53,10 +54,7 @@ InfoTextWindow::InfoTextWindow(const QString &objectName, const QString &title, 
     setWindowTitle(title);
     setGeometry(geometry);
     setFont(ClassicFonts::sansSerif(8.25));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x000080));
-    setPalette(palette);
+    setBackground(this, 0x000080);
 }
 
 QString InfoTextWindow::resourceText(const QString &path)

@@ -2,6 +2,7 @@
 #include "info/splashwindow.h"
 
 #include "info/aboutbox.h"
+#include "platform/background.h"
 #include "platform/classicfonts.h"
 #include "info/infolayout.h"
 #include "info/picturebox.h"
@@ -23,10 +24,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     setWindowTitle(tr("An ESK Production"));
     setGeometry(frm_EskProduction1);
     setFixedSize(frm_EskProduction1.size());
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0x808080));
-    setPalette(palette);
+    setBackground(this, 0x808080);
 
     pic_display = new PictureBox(InfoLayout::Splash::pic_display, Qt::black, this);
     pic_display->setObjectName(QStringLiteral("pic_display"));

@@ -3,6 +3,7 @@
 // and whose greyed caption stays readable.
 #include "platform/commandbutton.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/contrast.h"
 
 #include <QAccessible>
@@ -75,11 +76,7 @@ QAccessibleInterface *describedButtonFactory(const QString &, QObject *object)
 CommandButton::CommandButton(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(describedButtonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<describedButtonFactory>();
 }
 
 // Qt lets Return press only an auto-default button, and auto-default makes the

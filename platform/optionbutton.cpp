@@ -2,6 +2,7 @@
 // and caption, and whose circle stands out from the window on any palette.
 #include "platform/optionbutton.h"
 
+#include "platform/accessiblefactory.h"
 #include "platform/contrast.h"
 
 #include <QAccessible>
@@ -71,11 +72,7 @@ QAccessibleInterface *optionButtonFactory(const QString &, QObject *object)
 OptionButton::OptionButton(const QString &text, QWidget *parent)
     : QRadioButton(text, parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(optionButtonFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactoryOnce<optionButtonFactory>();
 }
 
 // The whole width the window gives the button is its own, as the designs

@@ -40,40 +40,15 @@ void HighScoresForm::setListIndex(ListBox &list, int row)
     if (row < -1 || row >= list.rows.size() || list.ListIndex == row)
         return;
     list.ListIndex = row;
-    if (&list == &lst_rank)
-        lst_rank_Click();
-    else if (&list == &lst_Name)
-        lst_Name_Click();
-    else if (&list == &lst_Score)
-        lst_Score_Click();
-    else if (&list == &lst_Date)
-        lst_Date_Click();
+    // Each list's Click does what lst_Click does for it.
+    lst_Click(list);
 }
 
-void HighScoresForm::lst_rank_Click()
+// Every other list, in the order rank, name, score, date, to the clicked
+// list's row; each of them raises its own Click in turn.
+void HighScoresForm::lst_Click(const ListBox &clicked)
 {
-    setListIndex(lst_Name, lst_rank.ListIndex);
-    setListIndex(lst_Score, lst_rank.ListIndex);
-    setListIndex(lst_Date, lst_rank.ListIndex);
-}
-
-void HighScoresForm::lst_Name_Click()
-{
-    setListIndex(lst_rank, lst_Name.ListIndex);
-    setListIndex(lst_Score, lst_Name.ListIndex);
-    setListIndex(lst_Date, lst_Name.ListIndex);
-}
-
-void HighScoresForm::lst_Score_Click()
-{
-    setListIndex(lst_rank, lst_Score.ListIndex);
-    setListIndex(lst_Name, lst_Score.ListIndex);
-    setListIndex(lst_Date, lst_Score.ListIndex);
-}
-
-void HighScoresForm::lst_Date_Click()
-{
-    setListIndex(lst_rank, lst_Date.ListIndex);
-    setListIndex(lst_Name, lst_Date.ListIndex);
-    setListIndex(lst_Score, lst_Date.ListIndex);
+    for (ListBox *list : {&lst_rank, &lst_Name, &lst_Score, &lst_Date})
+        if (list != &clicked)
+            setListIndex(*list, clicked.ListIndex);
 }

@@ -28,10 +28,10 @@ public:
     // Runs each time the window becomes the active window.
     void Form_Activate();
 
-    void lst_rank_Click();
-    void lst_Name_Click();
-    void lst_Score_Click();
-    void lst_Date_Click();
+    void lst_rank_Click() { lst_Click(lst_rank); }
+    void lst_Name_Click() { lst_Click(lst_Name); }
+    void lst_Score_Click() { lst_Click(lst_Score); }
+    void lst_Date_Click() { lst_Click(lst_Date); }
 
     // Selecting a row from code raises the list's Click only when it changes.
     void setListIndex(ListBox &list, int row);
@@ -39,5 +39,8 @@ public:
     const Records &records() const { return m_records; }
 
 private:
+    // The one body of the four lists' Click handlers.
+    void lst_Click(const ListBox &clicked);
+
     const Records &m_records;
 };

@@ -2,11 +2,11 @@
 // HighScoresForm, which holds the contents and runs the handlers.
 #include "records/highscoreswindow.h"
 
+#include "platform/background.h"
 #include "platform/classicfonts.h"
 #include "platform/twips.h"
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,14 +17,6 @@
 #include <utility>
 
 namespace {
-
-void setBackground(QWidget *widget, QRgb rgb)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QColor(rgb));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect geometry, QRgb background,
                   Qt::Alignment alignment)
@@ -44,23 +36,6 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);
     return label;
-}
-
-// The largest size of `base`, at most its own, at which a line fits `height`
-// pixels and, when given, `sample` fits `width` pixels.
-QFont fittedFont(const QFont &base, int height, const QString &sample, int width, const QWidget *widget)
-{
-    constexpr int SmallestPixels = 6;
-    const auto fits = [&](const QFont &font) {
-        const QFontMetrics metrics(font, widget);
-        return metrics.height() <= height && (sample.isEmpty() || metrics.horizontalAdvance(sample) <= width);
-    };
-    QFont font = base;
-    for (int pixels = QFontInfo(base).pixelSize(); pixels > SmallestPixels && !fits(font);) {
-        --pixels;
-        font.setPixelSize(pixels);
-    }
-    return font;
 }
 
 // Draws one row as selected without selecting it. The lists that follow the
@@ -171,7 +146,12 @@ void HighScoresWindow::fitRows()
         // The item text keeps this margin on either side.
         const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         const int width = list->width() - 2 * list->frameWidth() - 2 * margin;
-        list->setFont(fittedFont(font(), m_rowHeight, samples[c], width, list));
+        const QString &sample = samples[c];
+        // A line fits the row and, where given, the sample fits the width.
+        list->setFont(ClassicFonts::largestFitting(font(), [&](const QFont &f) {
+            const QFontMetrics metrics(f, list);
+            return metrics.height() <= m_rowHeight && (sample.isEmpty() || metrics.horizontalAdvance(sample) <= width);
+        }));
     }
 }
 

@@ -1,5 +1,7 @@
 # End-to-end tests: the real program, played by a plugin that the test loads.
-add_library(spellartdriver MODULE e2e/driver.cpp e2e/driver.json)
+add_library(spellartdriver MODULE e2e/driver.cpp e2e/driver.json support/driverplugin.h support/driverplugin.cpp)
+# The plugin class finds this player's driver.json on the include path.
+target_include_directories(spellartdriver PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/e2e ${CMAKE_CURRENT_SOURCE_DIR}/support)
 target_link_libraries(spellartdriver PRIVATE Qt6::Widgets Qt6::Test)
 set_target_properties(spellartdriver PROPERTIES
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/plugins/generic)

@@ -2,6 +2,7 @@
 // loops, plain text for whatever a player typed, timers, and a High Scores
 // window unloaded while it is still open.
 #include "app/qtruntime.h"
+#include "platform/messagebox.h"
 #include "records/highscoresform.h"
 #include "records/highscoreswindow.h"
 #include "platform/typeaheadguard.h"
@@ -170,9 +171,9 @@ void TestQtRuntime::dialogsShowTheirWholeTitle()
     QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     bold.setBold(true);
     const int titleAlone = QFontMetrics(bold).horizontalAdvance(title);
-    QVERIFY2(QtRuntime::titleBarWidth(title) >= titleAlone + 100, qPrintable(QString::number(titleAlone)));
-    QVERIFY2(width >= QtRuntime::titleBarWidth(title),
-             qPrintable(QStringLiteral("%1 < %2").arg(width).arg(QtRuntime::titleBarWidth(title))));
+    QVERIFY2(MessageBox::titleBarWidth(title) >= titleAlone + 100, qPrintable(QString::number(titleAlone)));
+    QVERIFY2(width >= MessageBox::titleBarWidth(title),
+             qPrintable(QStringLiteral("%1 < %2").arg(width).arg(MessageBox::titleBarWidth(title))));
 }
 
 void TestQtRuntime::timersFireInsideDialogsAndRestartWhenEnabled()

@@ -104,7 +104,7 @@ void TestSpeech::timetable()
                 : kind == QLatin1String("Urgent")                 ? Speaker::Kind::Urgent
                 : kind == QLatin1String("Notice")                 ? Speaker::Kind::Notice
                                                                   : Speaker::Kind::Event;
-            queue.say(line.section(u' ', 3), k, at);
+            queue.say(line.section(u' ', 3), k);
         }
         // Lines of the same moment are one turn of the event loop, at whose
         // end the announcer shows what is due; an urgent text goes at once.

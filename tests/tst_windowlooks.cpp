@@ -3,6 +3,7 @@
 // only), after a theme has replaced the application's fonts, and every text
 // readable on light and dark palettes; the suite runs in each shipped language
 // too, with the access keys of each menu and window unique in it.
+#include "app/composition.h"
 #include "core/mainwindow.h"
 #include "gamefixture.h"
 #include "inlanguage.h"
@@ -57,8 +58,9 @@ std::unique_ptr<WindowUnderTest> makeWindow(const QString &name)
     auto w = std::make_unique<WindowUnderTest>();
     if (name == QLatin1String("main")) {
         w->game = std::make_unique<GameFixture>();
-        auto *main = new MainWindow(*w->game->game);
-        w->window.reset(main);
+        std::unique_ptr<MainWindow> composed = composeMainWindow(*w->game->game);
+        MainWindow *main = composed.get();
+        w->window = std::move(composed);
         w->game->game->Form_Initialize();
         // Texts in the word box and the list, to be seen.
         w->game->game->txt_word = QStringLiteral("QUIZ");

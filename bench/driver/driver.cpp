@@ -10,6 +10,8 @@
 // any letter may follow any other, so that a thousand words can be formed.
 // With SPELLART_BENCH_ROUNDS it plays that many rounds with words instead and
 // reports the memory after each (see scriptRounds).
+#include "driverplugin.h"
+
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QDeadlineTimer>
@@ -17,7 +19,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
-#include <QGenericPlugin>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -564,20 +565,11 @@ private:
     QSet<QString> m_formed;
 };
 
-class DriverPlugin : public QGenericPlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
-
-public:
-    QObject *create(const QString &key, const QString &) override
-    {
-        if (key.compare(QLatin1String("benchdriver"), Qt::CaseInsensitive) != 0)
-            return nullptr;
-        return new Driver;
-    }
-};
-
 } // namespace
 
-#include "driver.moc"
+const char DriverPlugin::Key[] = "benchdriver";
+
+QObject *DriverPlugin::createDriver()
+{
+    return new Driver;
+}

@@ -2,11 +2,12 @@
 // into the real program (QT_QPA_GENERIC_PLUGINS=spellartdriver). It plays the
 // part named by SPELLART_DRIVE through the program's own windows, and writes
 // what it sees, a line at a time, to the file named by SPELLART_DRIVE_REPORT.
+#include "driverplugin.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGenericPlugin>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -400,20 +401,11 @@ private:
     bool m_raiseOnShow = false;
 };
 
-class DriverPlugin : public QGenericPlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
-
-public:
-    QObject *create(const QString &key, const QString &) override
-    {
-        if (key.compare(QLatin1String("spellartdriver"), Qt::CaseInsensitive) != 0)
-            return nullptr;
-        return new Driver;
-    }
-};
-
 } // namespace
 
-#include "driver.moc"
+const char DriverPlugin::Key[] = "spellartdriver";
+
+QObject *DriverPlugin::createDriver()
+{
+    return new Driver;
+}

@@ -1,11 +1,13 @@
 #include "mainwindowfixture.h"
 
+#include "app/composition.h"
+
 #include <QTest>
 
 bool MainWindowFixture::openWindow()
 {
     f = std::make_unique<GameFixture>();
-    window = std::make_unique<MainWindow>(*f->game);
+    window = composeMainWindow(*f->game);
     f->game->Form_Initialize();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
