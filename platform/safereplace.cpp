@@ -165,6 +165,8 @@ int SafeReplace::removeLeftovers()
 {
     if (m_placeFailure)
         return m_placeFailure.error;
+    if (m_lock < 0)
+        return EWOULDBLOCK;
     const int listing = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
         return errno;
@@ -414,8 +416,13 @@ SafeReplace::Outcome SafeReplace::swapIn(int fd, const QByteArray &temporary)
             ::unlinkat(m_folder, temp, 0);
             return changedTo(openName(m_name));
         }
-    } else if (::renameat2(m_folder, temp, m_folder, name, RENAME_EXCHANGE) == 0) {
+    } else if (Open guard = openName(m_name);
+               ::renameat2(m_folder, temp, m_folder, name, RENAME_EXCHANGE) == 0) {
+        // The file swapped out was held (and so marked in use) before the
+        // swap, so no other copy's sweep takes it from its temporary name
+        // before it is looked at or swapped back.
         Open out = openName(temporary);
+        closeFd(guard.fd);
         // A swap changes both files' change times; their contents' times stay.
         if (out.identity.sameAs(m_expected, false)) {
             closeFd(out.fd);

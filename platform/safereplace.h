@@ -47,7 +47,10 @@ public:
     int lock(std::chrono::milliseconds wait);
 
     // Removes what interrupted replaces of this user left beside the file: its
-    // own temporary names, owned by this user, that no one holds open.
+    // own temporary names, owned by this user, that no one holds open. Only
+    // while the folder's lock is held (EWOULDBLOCK otherwise, nothing
+    // removed): without it another copy may be in the middle of a swap, and
+    // the file it swapped out stands at one of those names for a moment.
     // 0, or the first error met; whatever could not be removed stays.
     int removeLeftovers();
 

@@ -94,8 +94,10 @@ bool SettingsFile::write(const Records &records, const QString &path, QString *r
     SafeReplace file(path);
     if (file.placeFailure())
         return failedWith(reason, file.placeFailure());
-    // A leftover is never read: one that stays harms nothing.
-    file.removeLeftovers();
+    // A whole replace takes no turn, but leftovers go only under the lock;
+    // one that stays is never read and harms nothing.
+    if (file.lock(std::chrono::milliseconds(0)) == 0)
+        file.removeLeftovers();
     const QByteArray bytes = SettingsFormat::serialize(records);
     file.open();
     for (int attempt = 0; attempt < Attempts; ++attempt) {
@@ -123,19 +125,21 @@ bool SettingsFile::save(Records &records, Records &seen, const QString &path, QS
         return failedWith(reason, file.placeFailure());
     // Not had within the wait (held elsewhere, or no locks on this file
     // system), the lock is done without and nothing is told: the replace
-    // itself takes in what another copy saved meanwhile.
-    file.lock(LockWait);
-    // A leftover is never read: one that stays harms nothing.
-    file.removeLeftovers();
+    // itself takes in what another copy saved meanwhile. Leftovers then stay
+    // for a later save; one that stays is never read and harms nothing.
+    if (file.lock(LockWait) == 0)
+        file.removeLeftovers();
     bool present = file.open();
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        // The file in place, then whatever else came in meanwhile.
-        do {
+        // The file in place, then whatever else came in meanwhile. No file
+        // (none yet, or it went away as another copy's swap failed) adds
+        // nothing, and what this copy last saw stays the base: taken as an
+        // empty file, every entry of the next file read would come in twice.
+        for (; present; present = file.takeNext()) {
             Records inFile;
-            if (present)
-                SettingsFormat::parse(inFile, sourceOf(file));
+            SettingsFormat::parse(inFile, sourceOf(file));
             takeIn(records, seen, inFile, moves);
-        } while ((present = file.takeNext()));
+        }
         switch (file.replace(SettingsFormat::serialize(records))) {
         case SafeReplace::Outcome::Replaced:
             seen = records;

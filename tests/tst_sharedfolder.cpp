@@ -4,6 +4,7 @@
 // leftovers go away.
 #include "beforeswap.h"
 #include "filebytes.h"
+#include "platform/safereplace.h"
 #include "records/settingsfile.h"
 #include "testrecords.h"
 
@@ -115,6 +116,8 @@ private slots:
     void anotherUsersTemporaryNameStopsNoSave();
     void lockHeldElsewhereLosesNoEntry();
     void anotherCopySavingAtTheSwapIsMergedToo();
+    void whatIsSwappedOutIsTakenIn_data();
+    void whatIsSwappedOutIsTakenIn();
     void leftoversOfAnInterruptedSave_data();
     void leftoversOfAnInterruptedSave();
 };
@@ -302,6 +305,75 @@ void TestSharedFolder::anotherCopySavingAtTheSwapIsMergedToo()
     QCOMPARE(moves[0], 1);
     QCOMPARE(moves[1], 2);
     QCOMPARE(moves[2], 3);
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
+}
+
+void TestSharedFolder::whatIsSwappedOutIsTakenIn_data()
+{
+    QTest::addColumn<bool>("sweptUnderTheLock");
+    // A copy that holds the folder's lock sweeps its leftovers in the moment
+    // the other copy's file stands at this save's temporary name.
+    QTest::newRow("another copy sweeps just after the swap") << true;
+    // Gone all the same, and another save lands before this one tries again.
+    QTest::newRow("gone before it is looked at") << false;
+}
+
+// Another copy's save lands just before this one swaps its file in, so what
+// comes out is that copy's file. Whatever then happens to it at the temporary
+// name, this save keeps every entry, once.
+void TestSharedFolder::whatIsSwappedOutIsTakenIn()
+{
+    QFETCH(bool, sweptUnderTheLock);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const Records before = TestRecords::example(); // Ann 88, Bob 34
+    QVERIFY(SettingsFile::write(before, path));
+    SafeReplace holder(path);
+    if (sweptUnderTheLock)
+        QCOMPARE(holder.lock(std::chrono::milliseconds(0)), 0); // this save goes on without it
+
+    const TestRecords::Rank cy = TestRecords::rank(QStringLiteral("Cy"), 90, QStringLiteral("12-20-2026"));
+    const TestRecords::Rank eve = TestRecords::rank(QStringLiteral("Eve"), 70, QStringLiteral("12-20-2026"));
+    const TestRecords::Rank dee = TestRecords::rank(QStringLiteral("Dee"), 50, QStringLiteral("12-21-2026"));
+    Records theirs = before;
+    enter(theirs, cy);
+    Records theirsNext = theirs;
+    enter(theirsNext, eve);
+    int swept = -1;
+    // Lands while this save syncs its new file: after its last look at the
+    // file in place, before its swap.
+    beforeSync = [&] {
+        QVERIFY(SettingsFile::write(theirs, path));
+        afterSwap = [&] {
+            if (sweptUnderTheLock) {
+                swept = holder.removeLeftovers();
+                return;
+            }
+            for (const QString &name : entries(dir.path())) {
+                if (name.startsWith(QLatin1String(".spellart.ini.new")))
+                    QVERIFY(QFile::remove(dir.filePath(name)));
+            }
+            beforeSwap = [&] { QVERIFY(SettingsFile::write(theirsNext, path)); };
+        };
+    };
+    Records records = before;
+    enter(records, dee);
+    Records seen = before;
+    QString reason;
+    QVERIFY2(SettingsFile::save(records, seen, path, &reason), qPrintable(reason));
+    QVERIFY(!beforeSync);
+    QVERIFY(!beforeSwap);
+    QVERIFY(!afterSwap);
+    if (sweptUnderTheLock)
+        QCOMPARE(swept, 0);
+
+    Records after;
+    SettingsFile::read(after, path);
+    QCOMPARE(after, records);
+    for (const TestRecords::Rank &entry : {before.HighScores[0], before.HighScores[1], cy, dee})
+        QCOMPARE(count(after, entry), 1);
+    QCOMPARE(count(after, eve), sweptUnderTheLock ? 0 : 1);
     QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
 }
 
