@@ -1,8 +1,10 @@
-// Refuses the maximize of a fixed-size window on Wayland without a protocol error.
+// Refuses the maximize of a bounded window on Wayland without a protocol error.
 #include "platform/fixedsizeguard.h"
 
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -10,6 +12,15 @@ namespace {
 constexpr Qt::WindowStates Enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 constexpr int Unbounded = (1 << 24) - 1; // Qt's largest window size
 const char GuardedProperty[] = "spellartFixedSizeGuarded";
+
+// A window that cannot be as large as the whole desktop may be smaller than
+// the size the compositor gives it with the maximized state.
+bool isBounded(const QWindow *window)
+{
+    const QSize largest = window->maximumSize();
+    const QSize desktop = window->screen() ? window->screen()->virtualSize() : QSize(Unbounded, Unbounded);
+    return largest.width() < desktop.width() || largest.height() < desktop.height();
+}
 } // namespace
 
 FixedSizeGuard::FixedSizeGuard(QObject *parent)
@@ -21,11 +32,27 @@ FixedSizeGuard::FixedSizeGuard(QObject *parent)
 
 bool FixedSizeGuard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::PlatformSurface
-        && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
-            == QPlatformSurfaceEvent::SurfaceCreated) {
-        if (auto *window = qobject_cast<QWindow *>(watched); window && !window->parent())
+    if (event->type() == QEvent::PlatformSurface) {
+        auto *window = qobject_cast<QWindow *>(watched);
+        const auto surfaceEvent = static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType();
+        const Qt::WindowType type = window ? window->type() : Qt::Widget;
+        if (window && !window->parent() && (type == Qt::Window || type == Qt::Dialog)
+            && surfaceEvent == QPlatformSurfaceEvent::SurfaceCreated)
             guard(window);
+        // Hidden half-way: shown again, it must not ask for the maximized state.
+        if (window && surfaceEvent == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed
+            && m_refusing.contains(window)) {
+            restore(window);
+            window->setWindowStates(window->windowStates() & ~Enlarged);
+        }
+    } else if (event->type() == QEvent::Expose) {
+        // Qt sends a new size only while the window is exposed, and a window
+        // whose frame the compositor was late to show is not; its next frame
+        // would carry the size from before. Sent again, it goes with that
+        // frame.
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (window && window->isExposed() && window->property(GuardedProperty).toBool())
+            window->resize(window->size());
     }
     return false;
 }
@@ -39,28 +66,45 @@ void FixedSizeGuard::guard(QWindow *window)
     connect(window, &QWindow::widthChanged, this, [this, window] { sizeChanged(window); });
     connect(window, &QWindow::heightChanged, this, [this, window] { sizeChanged(window); });
     connect(window, &QObject::destroyed, this, [this, window] { m_refusing.remove(window); });
+    // A window shown maximized asks for the state as it is shown.
+    stateChanged(window);
 }
 
 // The request has just been sent and the compositor's answer is yet to come:
-// lift the fixed size now, so that the window can take the maximized size.
+// lift the bounds now, so that the window can take the maximized size.
 void FixedSizeGuard::stateChanged(QWindow *window)
 {
-    if (!(window->windowStates() & Enlarged) || m_refusing.contains(window)
-        || window->minimumSize() != window->maximumSize())
+    if (!(window->windowStates() & Enlarged))
         return;
-    m_refusing.insert(window, window->maximumSize());
+    const auto refusal = m_refusing.find(window);
+    if (refusal != m_refusing.end()) {
+        // Asked for once the compositor had put the window back in the normal
+        // state, before the guard heard of it: Qt has taken the normal size
+        // (a window's size is read from the platform) and the request has
+        // gone out. Asked for earlier, Qt keeps it to itself.
+        if (refusal->enlarged.isValid() && window->size() != refusal->enlarged)
+            refusal->askedAgain = true;
+        return;
+    }
+    if (!isBounded(window))
+        return;
+    m_refusing.insert(window, {window->maximumSize(), window->size(), window->size(), QSize(), false});
     window->setMaximumSize(QSize(Unbounded, Unbounded));
 }
 
+// The compositor's answers come as new sizes, a width and a height apart.
+// Until the window has been maximized, one in the normal state comes from
+// before the request (the window keeps its size then) and changes nothing.
 void FixedSizeGuard::sizeChanged(QWindow *window)
 {
-    const auto fixed = m_refusing.constFind(window);
-    if (fixed == m_refusing.constEnd())
+    const auto refusal = m_refusing.find(window);
+    if (refusal == m_refusing.end() || window->size() == refusal->seen)
         return;
+    refusal->seen = window->size();
     if (window->windowStates() & Enlarged) {
-        if (window->size() == *fixed)
-            return;
         // Maximized at last: leave the state once Qt has acknowledged it.
+        refusal->enlarged = window->size();
+        refusal->askedAgain = false;
         QPointer<QWindow> target(window);
         QTimer::singleShot(0, this, [target] {
             if (target && (target->windowStates() & Enlarged))
@@ -68,11 +112,20 @@ void FixedSizeGuard::sizeChanged(QWindow *window)
         });
         return;
     }
-    // The compositor has put the window back in the normal state: it takes
-    // its fixed size again.
-    const QSize size = *fixed;
-    m_refusing.remove(window);
-    window->setMaximumSize(size);
-    if (window->size() != size)
-        window->resize(size);
+    if (refusal->askedAgain) {
+        // Back in the normal state, but the maximized size is on its way.
+        refusal->askedAgain = false;
+        refusal->enlarged = QSize();
+        return;
+    }
+    // The compositor has put the window back in the normal state.
+    restore(window);
+}
+
+void FixedSizeGuard::restore(QWindow *window)
+{
+    const Refusal refusal = m_refusing.take(window);
+    window->setMaximumSize(refusal.maximum);
+    if (window->size() != refusal.normal)
+        window->resize(refusal.normal);
 }

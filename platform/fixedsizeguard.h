@@ -1,14 +1,16 @@
 // Keeps the title-bar buttons of a native Wayland session harmless. There Qt
 // draws its own title bar with a maximize button on every window, and a
-// fixed-size window that is maximized breaks the protocol (its size cannot
-// match the maximized one) and the compositor ends the program. The guard
-// lets the window grow for the maximized state and at once asks to leave
-// it, then fixes the window's size again: the maximize is refused.
+// window whose size is bounded (fixed, or of a fixed height, as the input
+// box) cannot take the maximized size: the compositor ends the program. The
+// guard lets such a window grow for the maximized state and at once asks to
+// leave it, then gives the window its bounds again: the maximize is refused.
+// It also mends Qt's way with a window that the compositor was late to show
+// a frame of: a new size taken meanwhile is never told to the compositor,
+// and the next frame, maximized, has the wrong size for it.
 #pragma once
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 
 class QWindow;
@@ -29,7 +31,16 @@ private:
     void guard(QWindow *window);
     void stateChanged(QWindow *window);
     void sizeChanged(QWindow *window);
+    void restore(QWindow *window);
 
-    // The fixed size of each window whose maximize is being refused.
-    QHash<QWindow *, QSize> m_refusing;
+    // A window whose maximize is being refused.
+    struct Refusal
+    {
+        QSize maximum; // its own largest size, given back at the end
+        QSize normal; // its size when the maximize was asked for
+        QSize seen; // its size when the guard last heard of one
+        QSize enlarged; // its maximized size, once it had it
+        bool askedAgain = false; // maximize asked for once more, the answer to come
+    };
+    QHash<QWindow *, Refusal> m_refusing;
 };
