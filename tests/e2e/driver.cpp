@@ -321,25 +321,23 @@ private:
             window->setWindowState(Qt::WindowMinimized);
     }
     static bool isFixed(const QWindow *window) { return window->minimumSize() == window->maximumSize(); }
-    // Presses each button in turn and, once the window has settled, reports
-    // whether it kept its fixed size, was maximized, or took another size.
+    // While the program refuses a maximize it lifts the window's largest
+    // size below the widget's own; it gives it back once the compositor has
+    // put the window in the normal state again.
+    static bool refusing(const QWidget *widget)
+    {
+        return widget->windowHandle()->maximumSize() != widget->maximumSize();
+    }
+    // Presses each button in turn and, once the program has done with the
+    // press, reports whether the window kept its fixed size, was maximized,
+    // or took another size.
     void pressAll(std::function<QWidget *()> find, QList<TitleButton> buttons, const QString &name)
     {
         for (TitleButton button : buttons) {
-            auto pressedAt = std::make_shared<qint64>(0);
-            then([find] { return find(); }, [this, find, button, pressedAt] {
-                *pressedAt = m_clock.elapsed();
-                press(find(), button);
-            });
-            then([this, find, pressedAt] {
-                QWidget *w = find();
-                const qint64 since = m_clock.elapsed() - *pressedAt;
-                if (since > 5000 || !w)
-                    return true;
-                const QWindow *window = w->windowHandle();
-                return since > 400
-                    && (!isFixed(window)
-                        || (!(window->windowStates() & Qt::WindowMaximized) && window->size() == window->maximumSize()));
+            then([find] { return find(); }, [find, button] { press(find(), button); });
+            then([find] {
+                const QWidget *w = find();
+                return !w || !refusing(w);
             }, [this, find, button, name] {
                 QWidget *w = find();
                 const QWindow *window = w ? w->windowHandle() : nullptr;
