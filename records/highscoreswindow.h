@@ -38,7 +38,7 @@ private:
     // rank, not just the one column.
     QString rowText(int row);
     QString recordText() const;
-    void rowClicked(Column column);
+    void rowClicked(Column column, int row);
     HighScoresForm::ListBox &formList(Column column);
 
     std::shared_ptr<HighScoresForm> m_form;
@@ -51,4 +51,6 @@ private:
     // the activation that follows it count as one.
     bool m_active = false;
     bool m_rowAnnounced = false;
+    // While render() moves the rank list's row to the one the form chose.
+    bool m_rendering = false;
 };
