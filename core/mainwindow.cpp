@@ -333,11 +333,13 @@ void MainWindow::render()
 {
     for (int i = 0; i < Board::Cells; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
-        QPushButton *button = m_cells[i];
+        CommandButton *button = m_cells[i];
         if (button->text() != cell.Caption)
             button->setText(cell.Caption);
         setName(button, m_speaker->cellName(i));
-        button->setEnabled(cell.Enabled);
+        // Not setEnabled(): a Return frees every cell of the word, and a
+        // state change sent for each would flood a screen reader.
+        button->setAvailable(cell.Enabled);
         const Qt::CursorShape shape = cell.letterCursor ? m_letterCursor.shape() : Qt::ArrowCursor;
         if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
             if (cell.letterCursor)

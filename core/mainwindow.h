@@ -12,6 +12,7 @@
 #include <functional>
 
 class Announcer;
+class CommandButton;
 class EnterWordButton;
 class Game;
 class KeyboardPlayer;
@@ -62,7 +63,7 @@ private:
 
     Game &m_game;
     QWidget *m_client = nullptr;
-    std::array<QPushButton *, Board::Cells> m_cells{};
+    std::array<CommandButton *, Board::Cells> m_cells{};
     QLineEdit *m_word = nullptr;
     EnterWordButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
