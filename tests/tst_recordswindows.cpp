@@ -585,14 +585,15 @@ void TestRecordsWindows::highScoresOneFocusChangePerKey()
     }
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up};
     for (Qt::Key key : keys) {
-        // Counted where a screen reader is sent them: one focus change, and
-        // few events in all.
+        // Counted where a screen reader is sent them: one focus change and
+        // nothing else, no selection of the new row nor the old one's end,
+        // which a screen reader also reads and so falls behind a held key.
         AccessibleEvents sent;
         QTest::keyClick(rank, key);
         QCoreApplication::processEvents();
         const QString events = sent.lines().join(QStringLiteral(", "));
         QVERIFY2(sent.count(QAccessible::Focus) == 1, qPrintable(events));
-        QVERIFY2(sent.count() <= 4, qPrintable(events));
+        QVERIFY2(sent.count() == 1, qPrintable(events));
     }
     QCOMPARE(rankMoves.count(), 4);
     for (const auto &spy : std::as_const(followers))
