@@ -51,6 +51,7 @@ private:
     // the activation that follows it count as one.
     bool m_active = false;
     bool m_rowAnnounced = false;
-    // While render() moves the rank list's row to the one the form chose.
+    // While the window itself moves the rank list's current row (to the row
+    // the form chose, or afresh for a screen reader): no click.
     bool m_rendering = false;
 };
