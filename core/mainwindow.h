@@ -78,8 +78,8 @@ private:
     Announcer *m_announcer = nullptr;
     KeyboardPlayer *m_player;
     Speaker *m_speaker;
-    // Drawn once the first frame is on the screen: the pointer cannot be on
-    // a cell before, and drawing it first kept the window off the screen longer.
+    // Drawn once the first frame is on the screen: drawing it first kept the
+    // window off the screen longer. Until then a cell shows the arrow.
     std::optional<QCursor> m_letterCursor;
     bool m_letterCursorPending = false;
     bool m_beenActive = false;
