@@ -281,7 +281,8 @@ QList<QPair<QString, QRect>> textAreas(const QWidget *window)
 {
     QList<QPair<QString, QRect>> areas;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || !w->isEnabled())
+        const auto *command = qobject_cast<const CommandButton *>(w);
+        if (!w->isVisibleTo(window) || !w->isEnabled() || (command && !command->isAvailable()))
             continue;
         const QFontMetrics fm = w->fontMetrics();
         if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)) {
