@@ -80,7 +80,6 @@ MainWindow::MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWi
     , m_game(game)
     , m_player(&player)
     , m_speaker(&speaker)
-    , m_letterCursor(letterCursor(devicePixelRatioF()))
 {
     installAccessibleFactoryOnce<mainWindowFactory>();
     setObjectName(QStringLiteral("frm_main"));
@@ -133,12 +132,13 @@ MainWindow::~MainWindow() = default;
 
 QIcon MainWindow::programIcon()
 {
-    // Drawn, not decoded from files: reading images costs more at start-up.
-    // On X11 every size goes to the server with each window; title bars and
-    // window lists stop at 64 pixels, and launchers take the installed icons.
+    // Drawn when the program was built: decoding files or drawing the shapes
+    // at start-up cost more. On X11 every size goes to the server with each
+    // window; title bars and window lists stop at 64 pixels, and launchers
+    // take the installed icons.
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(Artwork::icon(size)));
+    for (int size : Artwork::BakedIconSizes)
+        icon.addPixmap(QPixmap::fromImage(Artwork::bakedIcon(size)));
     return icon;
 }
 
@@ -333,19 +333,15 @@ void MainWindow::render()
 {
     for (int i = 0; i < Board::Cells; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
-        QPushButton *button = m_cells[i];
+        CommandButton *button = m_cells[i];
         if (button->text() != cell.Caption)
             button->setText(cell.Caption);
         setName(button, m_speaker->cellName(i));
-        button->setEnabled(cell.Enabled);
-        const Qt::CursorShape shape = cell.letterCursor ? m_letterCursor.shape() : Qt::ArrowCursor;
-        if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
-            if (cell.letterCursor)
-                button->setCursor(m_letterCursor);
-            else
-                button->setCursor(Qt::ArrowCursor);
-        }
+        // Not setEnabled(): a Return frees every cell of the word, and a
+        // state change sent for each would flood a screen reader.
+        button->setAvailable(cell.Enabled);
     }
+    renderCursors();
     if (m_word->text() != m_game.txt_word)
         m_word->setText(m_game.txt_word);
     renderWords();
@@ -366,6 +362,23 @@ void MainWindow::render()
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);
+}
+
+void MainWindow::renderCursors()
+{
+    if (!m_letterCursor)
+        return;
+    for (int i = 0; i < Board::Cells; ++i) {
+        const bool letter = m_game.cmd_Letter[i].letterCursor;
+        QPushButton *button = m_cells[i];
+        const Qt::CursorShape shape = letter ? m_letterCursor->shape() : Qt::ArrowCursor;
+        if (!button->testAttribute(Qt::WA_SetCursor) || button->cursor().shape() != shape) {
+            if (letter)
+                button->setCursor(*m_letterCursor);
+            else
+                button->setCursor(Qt::ArrowCursor);
+        }
+    }
 }
 
 // Row by row: a rebuilt list would make a row current again, which Qt reports
@@ -489,6 +502,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_client && event->type() == QEvent::Paint) {
         QPainter(m_client).fillRect(static_cast<QPaintEvent *>(event)->rect(), rgb(0x008080));
+        // Posted from the first paint, so it runs once that frame has gone out.
+        if (!m_letterCursor && !m_letterCursorPending) {
+            m_letterCursorPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_letterCursor = letterCursor(devicePixelRatioF());
+                renderCursors();
+            });
+        }
         return true;
     }
     if (event->type() == QEvent::KeyPress) {

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Announcer;
+class CommandButton;
 class EnterWordButton;
 class Game;
 class KeyboardPlayer;
@@ -57,12 +59,13 @@ private:
     void buildControls();
     void connectAnnouncements();
     void renderWords();
+    void renderCursors();
     int selectedWordRow() const;
     bool boardKey(QKeyEvent *event, QObject *watched);
 
     Game &m_game;
     QWidget *m_client = nullptr;
-    std::array<QPushButton *, Board::Cells> m_cells{};
+    std::array<CommandButton *, Board::Cells> m_cells{};
     QLineEdit *m_word = nullptr;
     EnterWordButton *m_enter = nullptr;
     QPushButton *m_clear = nullptr;
@@ -76,7 +79,10 @@ private:
     Announcer *m_announcer = nullptr;
     KeyboardPlayer *m_player;
     Speaker *m_speaker;
-    QCursor m_letterCursor;
+    // Drawn once the first frame is on the screen: drawing it first kept the
+    // window off the screen longer. Until then a cell shows the arrow.
+    std::optional<QCursor> m_letterCursor;
+    bool m_letterCursorPending = false;
     bool m_beenActive = false;
     bool m_keysQuiet = false; // back from a dialog, until the next key
 };

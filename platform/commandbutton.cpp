@@ -1,6 +1,7 @@
 // A command button that Return and the keypad's Enter press while it has the
 // focus, as the space bar does, whether or not it is an auto-default button,
-// and whose greyed caption stays readable.
+// whose greyed caption stays readable, and which can be greyed without a
+// state change sent to a screen reader.
 #include "platform/commandbutton.h"
 
 #include "platform/accessiblefactory.h"
@@ -42,6 +43,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        if (!button()->isAvailable())
+            s.disabled = true;
         s.pressed = button()->isDown();
         s.defaultButton = button()->isDefault();
         return s;
@@ -52,7 +55,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction()) {
-            if (button()->isEnabled())
+            if (button()->isAvailable())
                 button()->animateClick();
         } else {
             QAccessibleWidget::doAction(name);
@@ -79,6 +82,52 @@ CommandButton::CommandButton(const QString &text, QWidget *parent)
     installAccessibleFactoryOnce<describedButtonFactory>();
 }
 
+void CommandButton::setAvailable(bool available)
+{
+    if (available == m_available)
+        return;
+    m_available = available;
+    if (available) {
+        setFocusPolicy(m_availableFocusPolicy);
+    } else {
+        m_availableFocusPolicy = focusPolicy();
+        setFocusPolicy(Qt::NoFocus);
+        // As Qt does for a button disabled while it has the focus.
+        if (window()->focusWidget() == this && !focusNextChild())
+            clearFocus();
+    }
+    update();
+}
+
+// The input that Qt keeps from a disabled widget.
+bool CommandButton::event(QEvent *event)
+{
+    if (!m_available) {
+        switch (event->type()) {
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+            return false;
+        default:
+            break;
+        }
+    }
+    return QPushButton::event(event);
+}
+
 // Qt lets Return press only an auto-default button, and auto-default makes the
 // focused button the dialog's default, which styles draw differently.
 void CommandButton::keyPressEvent(QKeyEvent *event)
@@ -103,12 +152,15 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
 // draws, which may be lighter than the palette's button colour.
 void CommandButton::paintEvent(QPaintEvent *event)
 {
-    if (isEnabled()) {
+    if (isAvailable()) {
         QPushButton::paintEvent(event);
         return;
     }
     QStyleOptionButton option;
     initStyleOption(&option);
+    // Drawn as Qt draws a disabled button, which takes no hover or press.
+    option.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_HasFocus);
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
     if (!m_greyedPalette) {
         QImage bevel(size(), QImage::Format_RGB32);
         bevel.fill(option.palette.color(QPalette::Button));
@@ -125,6 +177,7 @@ void CommandButton::paintEvent(QPaintEvent *event)
         m_greyedPalette->setColor(QPalette::Disabled, QPalette::ButtonText, caption);
     }
     option.palette = *m_greyedPalette;
+    option.palette.setCurrentColorGroup(QPalette::Disabled);
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_PushButton, option);
 }

@@ -24,7 +24,16 @@ public:
     bool hasDescriber() const { return bool(m_describer); }
     QString description() const { return m_describer ? m_describer() : QString(); }
 
+    // Greyed and deaf to clicks and the Tab key, as a disabled button is, but
+    // without a state change sent to a screen reader: the state is reported
+    // when one asks. A word's Return frees each of its letter cells at once,
+    // and a change sent for each would flood a screen reader. Reported by the
+    // interface that a describer chooses.
+    void setAvailable(bool available);
+    bool isAvailable() const { return m_available && isEnabled(); }
+
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -38,4 +47,7 @@ private:
     // palette's key, so each paint would add a picture to the cache.
     std::optional<QPalette> m_greyedPalette;
     std::function<QString()> m_describer;
+    bool m_available = true;
+    // The focus policy to go back to once available again.
+    Qt::FocusPolicy m_availableFocusPolicy = Qt::StrongFocus;
 };

@@ -38,10 +38,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     return label;
 }
 
-// Draws one row as selected without selecting it. The lists that follow the
-// rank list show its row this way: a selection would send a screen reader a
-// burst of state changes from every list at each key, for a row it already
-// hears read whole from the rank list.
+// Draws one row as selected without selecting it. Every list shows the chosen
+// row this way: a selection would send a screen reader a burst of state
+// changes from every list at each key, for a row it already hears read whole
+// from the rank list as that row gets the focus.
 class MarkedRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -116,13 +116,31 @@ HighScoresWindow::HighScoresWindow(std::shared_ptr<HighScoresForm> form, QWidget
         palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
         list->setPalette(palette);
         m_lists[c] = list;
-        if (c != Rank) {
+        list->setItemDelegate(new MarkedRowDelegate(list));
+        const Column column = Column(c);
+        if (c == Rank) {
+            // The rank list's row is its current row, drawn as selected: a
+            // selection would add a state change of the old and the new row to
+            // each key's focus change, and a screen reader that reads them all
+            // falls behind a player who holds Down.
+            list->setSelectionMode(QAbstractItemView::NoSelection);
+            connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                    [this](const QModelIndex &row) {
+                        // A click is taken when pressed, below, also on the row
+                        // that is already current.
+                        if (!m_rendering && QGuiApplication::mouseButtons() == Qt::NoButton)
+                            rowClicked(Rank, row.row());
+                    });
+            connect(list, &QAbstractItemView::pressed, this,
+                    [this](const QModelIndex &row) { rowClicked(Rank, row.row()); });
+        } else {
             // Only the rank list takes the focus: one focus change per key.
             list->setFocusPolicy(Qt::NoFocus);
-            list->setItemDelegate(new MarkedRowDelegate(list));
+            connect(list, &QListWidget::itemSelectionChanged, this, [this, column] {
+                const QList<QListWidgetItem *> selected = m_lists[column]->selectedItems();
+                rowClicked(column, selected.isEmpty() ? -1 : m_lists[column]->row(selected.first()));
+            });
         }
-        const Column column = Column(c);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, column] { rowClicked(column); });
     }
     ClassicFonts::fitCaptions(this);
     // Every list has the same inside height, so the same rows.
@@ -209,8 +227,11 @@ void HighScoresWindow::focusSelectedRow()
     QModelIndex row = list->currentIndex();
     if (!row.isValid())
         row = list->model()->index(0, 0);
+    // Not a click: the row chosen stays as it is.
+    m_rendering = true;
     selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     selection->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
+    m_rendering = false;
 }
 
 void HighScoresWindow::hideEvent(QHideEvent *event)
@@ -228,10 +249,8 @@ void HighScoresWindow::activate()
     render();
 }
 
-void HighScoresWindow::rowClicked(Column column)
+void HighScoresWindow::rowClicked(Column column, int row)
 {
-    const QList<QListWidgetItem *> selected = m_lists[column]->selectedItems();
-    const int row = selected.isEmpty() ? -1 : m_lists[column]->row(selected.first());
     // A click raises the list's Click even on the row it already has.
     formList(column).ListIndex = row;
     switch (column) {
@@ -272,24 +291,25 @@ void HighScoresWindow::render()
                 list->item(r)->setData(Qt::AccessibleTextRole, text);
         }
         const int row = box.ListIndex >= 0 && box.ListIndex < list->count() ? box.ListIndex : -1;
-        if (c != Rank) {
-            // A click or key selected a row here: shown as marked instead.
+        // A click or key selected a row in a list after the ranks: shown as
+        // marked instead.
+        if (c != Rank)
             list->clearSelection();
-            auto *delegate = static_cast<MarkedRowDelegate *>(list->itemDelegate());
-            if (delegate->marked != row) {
-                delegate->marked = row;
-                list->setProperty("markedRow", row);
-                list->viewport()->update();
-            }
-            // Its current row is left alone: Qt reports each move of it as a
-            // focus change, even in a list that never has the focus, and a
-            // screen reader would leave the rank list for it and come back.
-        } else if (row >= 0) {
-            if (list->currentRow() != row || list->selectedItems().size() != 1)
-                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-        } else if (!list->selectedItems().isEmpty()) {
-            // No row chosen: the focus frame may stay where it is.
-            list->clearSelection();
+        auto *delegate = static_cast<MarkedRowDelegate *>(list->itemDelegate());
+        if (delegate->marked != row) {
+            delegate->marked = row;
+            list->setProperty("markedRow", row);
+            list->viewport()->update();
+        }
+        // The rank list's focus frame goes to the chosen row; with none, it
+        // may stay where it is. The other lists' current rows are left alone:
+        // Qt reports each move of one as a focus change, even in a list that
+        // never has the focus, and a screen reader would leave the rank list
+        // for it and come back.
+        if (c == Rank && row >= 0 && list->currentRow() != row) {
+            m_rendering = true;
+            list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            m_rendering = false;
         }
     }
 }

@@ -38,7 +38,7 @@ private:
     // rank, not just the one column.
     QString rowText(int row);
     QString recordText() const;
-    void rowClicked(Column column);
+    void rowClicked(Column column, int row);
     HighScoresForm::ListBox &formList(Column column);
 
     std::shared_ptr<HighScoresForm> m_form;
@@ -51,4 +51,7 @@ private:
     // the activation that follows it count as one.
     bool m_active = false;
     bool m_rowAnnounced = false;
+    // While the window itself moves the rank list's current row (to the row
+    // the form chose, or afresh for a screen reader): no click.
+    bool m_rendering = false;
 };

@@ -22,6 +22,7 @@ private slots:
     void committedIconIsTheDrawing_data();
     void committedIconIsTheDrawing();
     void committedSvgIsTheDrawing();
+    void bakedIconIsTheDrawing();
     void svgDrawsWhatIsPainted();
     void smallestIconReadsOnPanels_data();
     void smallestIconReadsOnPanels();
@@ -162,6 +163,18 @@ void TestArtwork::committedIconIsTheDrawing()
                             .arg(differing)
                             .arg(first.x())
                             .arg(first.y())));
+}
+
+// The sizes built into the program are the drawing to the pixel, premultiplied
+// as drawn; a size not built in is drawn.
+void TestArtwork::bakedIconIsTheDrawing()
+{
+    for (int size : Artwork::BakedIconSizes) {
+        const QImage baked = Artwork::bakedIcon(size);
+        QCOMPARE(baked.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(baked, Artwork::icon(size));
+    }
+    QCOMPARE(Artwork::bakedIcon(24), Artwork::icon(24));
 }
 
 // Text, so byte for byte.

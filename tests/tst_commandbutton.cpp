@@ -1,10 +1,13 @@
 // The key rule of every command button, in every window that has one: Return
 // and the keypad's Enter press the focused button, as the space bar does;
 // with another modifier they are another key and press nothing; and no button
-// takes on a default button's look for it.
+// takes on a default button's look for it. A button greyed without a state
+// change acts and looks as a disabled one.
+#include "accessibleevents.h"
 #include "info/aboutbox.h"
 #include "info/moreinfowindow.h"
 #include "mainwindowfixture.h"
+#include "platform/commandbutton.h"
 #include "records/gameoptionsform.h"
 #include "records/gameoptionswindow.h"
 
@@ -22,6 +25,7 @@ private slots:
     void cleanup();
     void keysPressTheFocusedButton_data();
     void keysPressTheFocusedButton();
+    void unavailableActsAsDisabled();
 };
 
 void TestCommandButton::cleanup()
@@ -139,6 +143,55 @@ void TestCommandButton::keysPressTheFocusedButton()
         if (b->objectName() != QLatin1String("cmd_StartNewGame"))
             QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
     }
+}
+
+// Greyed without a state change sent: drawn as a disabled button, deaf to
+// clicks, keys and Tab, read as disabled by a screen reader, and the focus
+// leaves it as it leaves a button disabled.
+void TestCommandButton::unavailableActsAsDisabled()
+{
+    QWidget window;
+    auto *before = new QPushButton(QStringLiteral("Before"), &window);
+    auto *greyed = new CommandButton(QStringLiteral("G"), &window);
+    auto *disabled = new CommandButton(QStringLiteral("G"), &window);
+    auto *after = new QPushButton(QStringLiteral("After"), &window);
+    greyed->setDescriber([] { return QStringLiteral("Used"); });
+    before->setGeometry(0, 0, 40, 30);
+    greyed->setGeometry(40, 0, 40, 30);
+    disabled->setGeometry(80, 0, 40, 30);
+    after->setGeometry(120, 0, 40, 30);
+    disabled->setEnabled(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicked(greyed, &QAbstractButton::clicked);
+    greyed->setFocus(Qt::TabFocusReason);
+    QVERIFY(greyed->hasFocus());
+
+    AccessibleEvents sent;
+    greyed->setAvailable(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(sent.count(QAccessible::StateChanged), 0);
+    QVERIFY(!greyed->isAvailable());
+    QVERIFY(!greyed->hasFocus());
+    QVERIFY(QAccessible::queryAccessibleInterface(greyed)->state().disabled);
+    QCOMPARE(greyed->grab().toImage(), disabled->grab().toImage());
+
+    QTest::mouseClick(greyed, Qt::LeftButton);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    greyed->setFocus();
+    QTest::keyClick(greyed, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 0);
+
+    greyed->setAvailable(true);
+    QCOMPARE(sent.count(QAccessible::StateChanged), 0);
+    QVERIFY(!QAccessible::queryAccessibleInterface(greyed)->state().disabled);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), greyed);
+    QTest::mouseClick(greyed, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestCommandButton)

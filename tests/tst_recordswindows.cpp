@@ -31,18 +31,17 @@ QStringList rows(const QListWidget *list)
     return texts;
 }
 
-// The row a list shows selected: the rank list selects it, the three lists
-// after it mark it and select nothing.
+// The row a list shows selected: every list marks it and selects nothing;
+// the rank list's focus frame is on it too.
 int selectedRow(const QListWidget *list)
 {
-    const QList<QListWidgetItem *> selected = list->selectedItems();
-    if (list->objectName() != QLatin1String("lst_rank")) {
-        if (!selected.isEmpty())
-            return -2;
-        const QVariant marked = list->property("markedRow");
-        return marked.isValid() ? marked.toInt() : -1;
-    }
-    return selected.size() == 1 ? list->row(selected.first()) : selected.isEmpty() ? -1 : -2;
+    if (!list->selectedItems().isEmpty())
+        return -2;
+    const QVariant marked = list->property("markedRow");
+    const int row = marked.isValid() ? marked.toInt() : -1;
+    if (list->objectName() == QLatin1String("lst_rank") && row >= 0 && list->currentRow() != row)
+        return -3;
+    return row;
 }
 
 const char *const ListNames[] = {"lst_rank", "lst_Name", "lst_Score", "lst_Date"};
@@ -162,7 +161,10 @@ void TestRecordsWindows::highScoresWindow()
     for (const char *name : ListNames) {
         const auto *list = window.findChild<QListWidget *>(name);
         QVERIFY(list);
-        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        // One row is chosen at a time; in the rank list it is the row with
+        // the focus frame, which selects nothing.
+        const bool ranks = list->objectName() == QLatin1String("lst_rank");
+        QCOMPARE(list->selectionMode(), ranks ? QAbstractItemView::NoSelection : QAbstractItemView::SingleSelection);
         QVERIFY(!list->isSortingEnabled());
     }
 }
@@ -583,14 +585,15 @@ void TestRecordsWindows::highScoresOneFocusChangePerKey()
     }
     const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up};
     for (Qt::Key key : keys) {
-        // Counted where a screen reader is sent them: one focus change, and
-        // few events in all.
+        // Counted where a screen reader is sent them: one focus change and
+        // nothing else, no selection of the new row nor the old one's end,
+        // which a screen reader also reads and so falls behind a held key.
         AccessibleEvents sent;
         QTest::keyClick(rank, key);
         QCoreApplication::processEvents();
         const QString events = sent.lines().join(QStringLiteral(", "));
         QVERIFY2(sent.count(QAccessible::Focus) == 1, qPrintable(events));
-        QVERIFY2(sent.count() <= 4, qPrintable(events));
+        QVERIFY2(sent.count() == 1, qPrintable(events));
     }
     QCOMPARE(rankMoves.count(), 4);
     for (const auto &spy : std::as_const(followers))

@@ -3,6 +3,7 @@
 #include "accessibleevents.h"
 #include "core/announcer.h"
 #include "mainwindowfixture.h"
+#include "platform/commandbutton.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -116,6 +117,13 @@ private:
     }
     // A key as the player presses it: to the widget that has the focus.
     void press(Qt::Key k) { key(QApplication::focusWidget(), k); }
+    // Whether a cell can be pressed, as the player sees and a screen reader
+    // reads it.
+    bool available(int i) const
+    {
+        return !QAccessible::queryAccessibleInterface(cell(i))->state().disabled
+            && qobject_cast<CommandButton *>(cell(i))->isAvailable();
+    }
     int focusedCell() const
     {
         for (int i = 0; i < 20; ++i)
@@ -391,16 +399,16 @@ void TestScreenReader::typingReplaysThroughTheHandlers()
     // cells 4 and 3 used, the hints around cell 3.
     QCOMPARE(f->game->txt_word, QStringLiteral("EN"));
     QCOMPARE(f->game->LastLetter, 3.0f);
-    QVERIFY(cell(0)->isEnabled());
-    QVERIFY(!cell(4)->isEnabled());
-    QVERIFY(!cell(3)->isEnabled());
+    QVERIFY(available(0));
+    QVERIFY(!available(4));
+    QVERIFY(!available(3));
     QVERIFY(f->game->cmd_Letter[8].letterCursor);
     QVERIFY(!f->game->cmd_Letter[0].letterCursor);
     // Backspace goes back along the same path.
     press(Qt::Key_Backspace);
     QCOMPARE(f->game->LastLetter, 4.0f);
-    QVERIFY(cell(3)->isEnabled());
-    QVERIFY(!cell(4)->isEnabled());
+    QVERIFY(available(3));
+    QVERIFY(!available(4));
     QCOMPARE(f->rt.beeps, 0);
 }
 
@@ -639,6 +647,8 @@ void TestScreenReader::fewEventsPerKey_data()
     QTest::newRow("Backspace") << "abc" << "<" << 4;
     QTest::newRow("Return, three letters") << "abc" << "\n" << 8;
     QTest::newRow("Return, four letters") << "abcd" << "\n" << 8;
+    QTest::newRow("Return, five letters") << "abcde" << "\n" << 8;
+    QTest::newRow("Return, eight letters") << "abcdefgh" << "\n" << 8;
     QTest::newRow("Return, too short") << "ab" << "\n" << 8;
     QTest::newRow("a second of waiting") << "ab" << "" << 0;
 }

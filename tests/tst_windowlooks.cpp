@@ -11,6 +11,7 @@
 #include "info/howtowindow.h"
 #include "info/moreinfowindow.h"
 #include "platform/classicfonts.h"
+#include "platform/commandbutton.h"
 #include "records/gameoptionsform.h"
 #include "records/gameoptionswindow.h"
 #include "records/highscoresform.h"
@@ -280,7 +281,8 @@ QList<QPair<QString, QRect>> textAreas(const QWidget *window)
 {
     QList<QPair<QString, QRect>> areas;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || !w->isEnabled())
+        const auto *command = qobject_cast<const CommandButton *>(w);
+        if (!w->isVisibleTo(window) || !w->isEnabled() || (command && !command->isAvailable()))
             continue;
         const QFontMetrics fm = w->fontMetrics();
         if (qobject_cast<const QLabel *>(w) || qobject_cast<const QAbstractButton *>(w)) {
@@ -532,7 +534,9 @@ void TestWindowLooks::controlsStandOutOnEveryPalette()
         }
     } else {
         for (const QPushButton *cell : window->findChildren<QPushButton *>()) {
-            if (cell->isEnabled() || !cell->objectName().startsWith(QLatin1String("cmd_Letter")))
+            const auto *command = qobject_cast<const CommandButton *>(cell);
+            if ((command ? command->isAvailable() : cell->isEnabled())
+                || !cell->objectName().startsWith(QLatin1String("cmd_Letter")))
                 continue;
             figures << QStringLiteral("%1 %2").arg(cell->objectName())
                            .arg(renderedContrast(shot, textRect(cell, window)), 0, 'f', 2);

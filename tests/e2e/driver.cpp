@@ -209,10 +209,9 @@ private:
         then([] { return modal("High Scores"); }, [this] {
             QWidget *window = modal("High Scores");
             auto *names = window->findChild<QListWidget *>(QStringLiteral("lst_Name"));
-            // The rank list holds the selection; the others only mark its row.
+            // Every list marks the chosen row without selecting it.
             auto *ranks = window->findChild<QListWidget *>(QStringLiteral("lst_rank"));
-            const QList<QListWidgetItem *> selected = ranks->selectedItems();
-            const int row = selected.isEmpty() ? -1 : ranks->row(selected.first());
+            const int row = ranks->property("markedRow").isValid() ? ranks->property("markedRow").toInt() : -1;
             log(QStringLiteral("high scores: row %1, %2").arg(row).arg(names->item(0)->text()));
             window->close();
         });

@@ -149,6 +149,14 @@ set(id org.example.Spellart)
 check_icons(${root}/usr/share/icons/hicolor ${id} "${ICON_SIZES}")
 check_desktop_entry(${root}/usr/share/applications/${id}.desktop ${id} ${root})
 check_metainfo(${root}/usr/share/metainfo/${id}.metainfo.xml ${id} ${VERSION})
+# The package's fields (a Homepage) and its copyright file (a Source) name
+# no site that does not exist.
+execute_process(COMMAND ${DPKG_DEB} -f ${package} OUTPUT_FILE ${WORK_DIR}/control RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb -f failed")
+endif()
+check_no_dead_links(${WORK_DIR}/control)
+check_no_dead_links(${root}/usr/share/doc/spellart/copyright)
 check_game_files(${root}/usr ${VERSION} PACKAGED)
 check_translations(${root}/usr "${LANGUAGES}")
 

@@ -127,3 +127,13 @@ function(check_metainfo metainfo id version)
     message(FATAL_ERROR "metainfo's latest release is ${CMAKE_MATCH_1}, the program is ${version}")
   endif()
 endfunction()
+
+# Debian's tools and their readers follow the web addresses a file names: the
+# example domains never answer, so none may appear as a web address there
+# (the team's mail address is another matter).
+function(check_no_dead_links file)
+  file(READ ${file} text)
+  if(text MATCHES "[a-z]+://[^ \t\r\n<>\"]*example\\.(org|com|net)[^ \t\r\n<>\"]*")
+    message(FATAL_ERROR "${file} links to an address that does not exist: ${CMAKE_MATCH_0}")
+  endif()
+endfunction()
