@@ -202,16 +202,18 @@ void TestEndToEnd::wholeRoundToItsEnd()
     QCOMPARE(report[1], QStringLiteral("words: ") + word);
     QCOMPARE(report[2], QStringLiteral("score: 12")); // 5 points, Single, Close Link
     // "name box after S s, T ticks": S of the program's (faked) clock, T of
-    // its timer. The round never ends before its 180 s. It ends at the tick
-    // of its 181st second of the day, and ticks come at most two a second, so
-    // it takes no more than 2 x 181 + 1 ticks; a machine that stalls the
-    // program loses ticks and seconds, as the rules say, and only makes S
-    // larger and T smaller.
+    // its timer, both counted from the click that starts the round. The
+    // round ends at the tick of its 181st second of the day; the first of
+    // those is the second its first tick falls in, so the round may end just
+    // short of 180 s, and S, rounded down, is 179 at the least. Ticks come at
+    // most two a second, so it takes no more than 2 x 181 + 1 ticks; a
+    // machine that stalls the program loses ticks and seconds, as the rules
+    // say, and only makes S larger and T smaller.
     const QString nameBox = report[4];
     QVERIFY2(nameBox.startsWith(QLatin1String("name box after ")), qPrintable(nameBox));
     const int seconds = nameBox.section(QLatin1Char(' '), 3, 3).toInt();
     const int ticks = nameBox.section(QLatin1Char(' '), 5, 5).toInt();
-    QVERIFY2(seconds >= 180, qPrintable(nameBox));
+    QVERIFY2(seconds >= 179, qPrintable(nameBox));
     QVERIFY2(ticks >= 181 && ticks <= 2 * 181 + 1, qPrintable(nameBox));
     // The program's clock ran ten times as fast as this one, however busy the
     // machine: a ratio, not a duration.
