@@ -216,7 +216,9 @@ void TestEndToEnd::wholeRoundToItsEnd()
     QVERIFY2(seconds >= 179, qPrintable(nameBox));
     QVERIFY2(ticks >= 181 && ticks <= 2 * 181 + 1, qPrintable(nameBox));
     // The program's clock ran ten times as fast as this one, however busy the
-    // machine: a ratio, not a duration.
+    // machine: a ratio, not a duration. The bound is wide: the round alone is
+    // 18 s of this clock, and start-up, the demo and the exit may take 70 s
+    // more before it fails.
     QVERIFY2(wallMs * 2 < seconds * 1000, "the clock was not sped up");
     QCOMPARE(report[5], QStringLiteral("record: Good Job Eve, for you also hold the \\nlongest word record for : ") + word);
     QCOMPARE(report[6], QStringLiteral("high scores: row 0, Eve"));

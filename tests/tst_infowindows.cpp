@@ -364,7 +364,9 @@ void TestInfoWindows::splashRunsIntoTheAboutBoxAndCloses()
     QCOMPARE(seen.stage, 7.0f);
     QVERIFY(seen.splashStillOpen);
     QVERIFY2(seen.yellowShown > 500, qPrintable(QString::number(seen.yellowShown)));
-    // 238 ticks at no more than 64 a second.
+    // 238 ticks at no more than 64 a second: a lower bound of the wall clock,
+    // which a busy machine only makes easier (the splash's timer is precise,
+    // never early).
     QVERIFY2(seen.after >= 3500, qPrintable(QString::number(seen.after)));
     QCOMPARE(splash.findChild<QLabel *>(QStringLiteral("lbl_Bottom"))->geometry(), QRect(120, 224, 169, 33));
 }

@@ -207,6 +207,8 @@ void TestQtRuntime::timersFireInsideDialogsAndRestartWhenEnabled()
     const qint64 restarted = clock.elapsed();
     timer->setEnabled(true);
     QTRY_VERIFY(!fired.isEmpty());
+    // A lower bound, which a busy machine only makes easier: a precise timer
+    // never fires early, and 5 ms cover the rounding of the two readings.
     QVERIFY2(fired.first() - restarted >= 95, qPrintable(QString::number(fired.first() - restarted)));
     timer->setEnabled(false);
     QVERIFY(!timer->isEnabled());

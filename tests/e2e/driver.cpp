@@ -386,6 +386,10 @@ private:
     int m_next = 0;
     bool m_busy = false;
     QTimer m_poll;
+    // The program's own clock, sped up with it under faketime. It only makes
+    // the driver wait (a box open long enough) or give up on a hang, and it
+    // stamps the times the driver reports; no bound here fails on a busy
+    // machine, which only makes the waits longer.
     QElapsedTimer m_clock;
     qint64 m_seenSince = -1;
     int m_seenTicks = 0;
