@@ -64,6 +64,19 @@ public:
             return static_cast<const MainWindow *>(widget())->spokenDescription();
         return QAccessibleWidget::text(t);
     }
+
+    // A window opening over this one takes the activation: Qt tells a screen
+    // reader so while this window still holds it, and a screen reader that
+    // reads the state then hears this window activated anew, and reads it
+    // between the new window's title and its focus.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (s.active && modal && modal != widget() && modal->isVisible())
+            s.active = false;
+        return s;
+    }
 };
 
 QAccessibleInterface *mainWindowFactory(const QString &, QObject *object)

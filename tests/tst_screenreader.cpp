@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +78,7 @@ private slots:
     void newGameWaitsForTheReturnToBeRead();
     void fewEventsPerKey_data();
     void fewEventsPerKey();
+    void aWindowOverTheMainOneLeavesItInactive();
 
 private:
     // Each step as if the player paused: the announcer then shows each text
@@ -681,6 +683,43 @@ void TestScreenReader::fewEventsPerKey()
         type(c);
     render();
     QVERIFY2(counted.count() <= most, qPrintable(counted.lines().join(QStringLiteral(", "))));
+}
+
+// When a window opens over the main one, Qt tells a screen reader that the
+// main window's activation changes while it is still the active one, and the
+// bridge reads the window's state then: the main window was reported as
+// activated anew between the new window's showing and its activation, and a
+// screen reader read the main window there. The main window is not reported
+// active while the new window shows; back, it is.
+void TestScreenReader::aWindowOverTheMainOneLeavesItInactive()
+{
+    startRound();
+    AccessibleEvents counted;
+    QDialog dialog(window.get());
+    dialog.setObjectName(QStringLiteral("dialog"));
+    dialog.setModal(true);
+    auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+    button->setObjectName(QStringLiteral("ok"));
+    dialog.show();
+    dialog.activateWindow();
+    QTRY_VERIFY(dialog.isActiveWindow());
+    render();
+    const auto activations = [&counted](const QString &object) {
+        QStringList out;
+        for (const AccessibleEvents::Event &e : counted.events())
+            if (!e.activation.isEmpty() && e.object == object)
+                out << e.activation;
+        return out;
+    };
+    QVERIFY2(!activations(QStringLiteral("frm_main")).contains(QStringLiteral("active")),
+             qPrintable(counted.lines().join(QStringLiteral(", "))));
+    QAccessibleInterface *main = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(!main->state().active);
+    dialog.hide();
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    render();
+    QVERIFY(main->state().active);
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -42,7 +42,14 @@ AccessibleEvents::~AccessibleEvents()
 void AccessibleEvents::record(QAccessibleEvent *event)
 {
     QObject *object = event->object();
-    const Event e{event->type(), object ? object->objectName() : QString()};
+    Event e{event->type(), object ? object->objectName() : QString(), QString()};
+    // The bridge to a screen reader tells a window's new activation by reading
+    // the window's state as the event comes, not from the event.
+    if (event->type() == QAccessible::StateChanged
+        && static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active) {
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            e.activation = iface->state().active ? QStringLiteral("active") : QStringLiteral("inactive");
+    }
     QString text;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement)
@@ -71,7 +78,8 @@ QStringList AccessibleEvents::lines() const
     QStringList out;
     for (const Event &e : m_events) {
         const char *name = names.valueToKey(int(e.type));
-        out << (name ? QString::fromLatin1(name) : QString::number(int(e.type))) + QLatin1Char(' ') + e.object;
+        out << (name ? QString::fromLatin1(name) : QString::number(int(e.type))) + QLatin1Char(' ') + e.object
+                + (e.activation.isEmpty() ? QString() : QLatin1Char(' ') + e.activation);
     }
     return out;
 }

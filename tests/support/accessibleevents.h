@@ -21,13 +21,17 @@ public:
     {
         QAccessible::Event type;
         QString object; // the object name of the widget it is about
+        // A window's change of activation: "active" or "inactive", as a
+        // screen reader is told it, read from the window when the event comes.
+        QString activation;
     };
 
     const QList<Event> &events() const { return m_events; }
     qsizetype count() const { return m_events.size(); }
     qsizetype count(QAccessible::Event type) const;
     void clear() { m_events.clear(); }
-    // "NameChanged lbl_timer", one line an event, for a failure message.
+    // "NameChanged lbl_timer", one line an event, for a failure message; a
+    // change of activation with what it reported ("StateChanged frm_main active").
     QStringList lines() const;
 
     // The text of each announcement: an announcement event's message, or the
