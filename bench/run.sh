@@ -182,6 +182,11 @@ run_one() {
     # first round starts.
     wait_mapped '^Welcome!' 60
     local box=$ev_window
+    # The demo's clock opens the box, and such a box takes no key until half
+    # a second after it was shown (keys typed into the round behind it are
+    # not its answer); it was shown before the map was seen, so this wait
+    # holds however late the program reads the key.
+    sleep 0.6
     xdotool windowfocus --sync "$box"
     xdotool key --clearmodifiers Return
     wait_gone "$box" 10
