@@ -120,6 +120,10 @@
         <source>Welcome!</source>
         <translation>Willkommen!</translation>
     </message>
+    <message>
+        <source>&amp;Stop Demo</source>
+        <translation>Vorführung &amp;abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>GameOptionsWindow</name>
