@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Physical Memory Available :</source>
-        <translation>Freier Arbeitsspeicher :</translation>
+        <translation>Verfügbarer Arbeitsspeicher :</translation>
     </message>
     <message>
         <source>System Resources :</source>
