@@ -1,6 +1,6 @@
 # The include graph between the program's folders: prints every arrow and
 # fails on one that points up or sideways. From the top: app/ (the program),
-# core/ (which uses the records and the information windows), records/ and
+# core/ (which may use the records and the information windows), records/ and
 # info/, then platform/ and resources/ at the bottom.
 #   cmake -DSOURCE_DIR=<checkout> -P includegraph.cmake
 # Given the sources of the two libraries, it also prints the graph between
