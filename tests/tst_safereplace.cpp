@@ -6,6 +6,7 @@
 #include "platform/safereplace.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -46,6 +47,8 @@ private slots:
     void replaceOverAnotherFileHandsItBack();
     void fileSavedJustBeforeTheSwapIsHandedBack_data();
     void fileSavedJustBeforeTheSwapIsHandedBack();
+    void withoutTheSwapAFileSavedMeanwhileIsHandedBack_data();
+    void withoutTheSwapAFileSavedMeanwhileIsHandedBack();
     void onlyARegularFileIsReplaced();
     void readErrorIsReported_data();
     void readErrorIsReported();
@@ -135,6 +138,48 @@ void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack()
     QCOMPARE(ours.open(), fileThere);
     bool landed = false;
     beforeSwap = [&] {
+        const QString theirs = dir.filePath(QStringLiteral("theirs"));
+        landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
+                                                                         QFile::encodeName(path).constData()) == 0;
+    };
+    QCOMPARE(ours.replace("our version"), SafeReplace::Outcome::Changed);
+    QVERIFY(landed);
+    QCOMPARE(fileBytes(path), QByteArray("their version"));
+    QVERIFY(ours.takeNext());
+    QCOMPARE(readAll(ours), QByteArray("their version"));
+    QVERIFY(!ours.takeNext());
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+
+    QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
+    QCOMPARE(fileBytes(path), QByteArray("both versions"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+void TestSafeReplace::withoutTheSwapAFileSavedMeanwhileIsHandedBack_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("over a file") << true;
+    QTest::newRow("where no file was") << false;
+}
+
+// Where the file system has no swap, the file is looked at again just before
+// a plain rename: one saved while the new file was synced is handed back and
+// stays in place, and the next replace goes in.
+void TestSafeReplace::withoutTheSwapAFileSavedMeanwhileIsHandedBack()
+{
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    if (fileThere)
+        QVERIFY(writeFileBytes(path, "first version"));
+    swapFlagsRefused = true;
+    const auto restore = qScopeGuard([] { swapFlagsRefused = false; });
+
+    SafeReplace ours(path);
+    QCOMPARE(ours.open(), fileThere);
+    bool landed = false;
+    beforeSync = [&] {
         const QString theirs = dir.filePath(QStringLiteral("theirs"));
         landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
                                                                          QFile::encodeName(path).constData()) == 0;
