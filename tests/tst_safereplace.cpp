@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,8 @@ private slots:
     void withoutTheSwapAFileSavedMeanwhileIsHandedBack_data();
     void withoutTheSwapAFileSavedMeanwhileIsHandedBack();
     void onlyARegularFileIsReplaced();
+    void readErrorIsReported_data();
+    void readErrorIsReported();
 };
 
 void TestSafeReplace::lockHeldElsewhereIsReported()
@@ -207,6 +210,39 @@ void TestSafeReplace::onlyARegularFileIsReplaced()
     QCOMPARE(file.failure().error, int(SafeReplace::NotRegular));
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+void TestSafeReplace::readErrorIsReported_data()
+{
+    QTest::addColumn<bool>("ownFile");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a file read to its end") << true << 0;
+    // A regular file whose first byte cannot be read: the memory at address 0.
+    QTest::newRow("a file whose read fails") << false << EIO;
+}
+
+void TestSafeReplace::readErrorIsReported()
+{
+    QFETCH(bool, ownFile);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("file"));
+    if (ownFile)
+        QVERIFY(writeFileBytes(path, "old"));
+    else if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        path = QStringLiteral("/proc/self/mem");
+    else
+        QSKIP("no /proc here to read a failing file from");
+    SafeReplace file(path);
+    QVERIFY(file.open());
+    char bytes[8];
+    QCOMPARE(file.read(bytes, sizeof bytes), qint64(ownFile ? 3 : 0));
+    QCOMPARE(file.read(bytes, sizeof bytes), qint64(0));
+    QCOMPARE(file.readError(), error);
+    // Each file read starts afresh.
+    QVERIFY(file.open());
+    QCOMPARE(file.readError(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSafeReplace)
