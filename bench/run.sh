@@ -34,8 +34,9 @@
 #                 X server by its XTest extension, as a player's arrive: the
 #                 pointer moves onto the button, presses and lets go; once
 #                 with no accessibility bus, once with a private session bus,
-#                 the accessibility bus and its registry running and Qt's
-#                 bridge to them on, as with a screen reader
+#                 the accessibility bus and its registry running, a listener
+#                 registered for the events a screen reader takes, and Qt's
+#                 bridge to them on
 #   rounds        memory over an evening of play: Spellart plays 100 rounds
 #                 of three words, each to its timed end through its records
 #                 boxes, under a clock that faketime runs 200 times faster;
@@ -69,7 +70,7 @@ if [ "${1:-}" != "--measure" ]; then
       *) echo "usage: $0 [timing] [instructions] [words] [xinput] [rounds] [a11y]" >&2; exit 2 ;;
     esac
   done
-  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind faketime libxcb-xtest0-dev pkgconf dbus-daemon dbus-bin at-spi2-core" "$here/scripts/deps.sh"
+  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind faketime libxcb-xtest0-dev pkgconf dbus-daemon dbus-bin at-spi2-core python3-pyatspi" "$here/scripts/deps.sh"
   cmake -S "$here" --preset bench -B "$build/spellart" >/dev/null
   cmake --build "$build/spellart" --target spellart
   for project in minimal driver; do
@@ -366,6 +367,20 @@ CONF
     dbus-send --bus="$address" --print-reply=literal --reply-timeout=1000 --dest=org.freedesktop.DBus \
       /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
       grep -q true && break
+    sleep 0.1
+  done
+  # A listener for the events a screen reader takes, which does nothing with
+  # them: the program sends only events that someone listens to.
+  /usr/bin/python3 -c '
+import pyatspi
+pyatspi.Registry.registerEventListener(lambda event: None, "focus:", "window:", "object:state-changed",
+    "object:text-changed", "object:text-caret-moved", "object:children-changed", "object:property-change",
+    "object:selection-changed", "object:active-descendant-changed", "object:announcement")
+pyatspi.Registry.start()' >/dev/null 2>&1 &
+  bus_pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    dbus-send --bus="$address" --print-reply=literal --reply-timeout=1000 --dest=org.a11y.atspi.Registry \
+      /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -q 'object:' && break
     sleep 0.1
   done
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
