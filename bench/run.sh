@@ -380,7 +380,7 @@ pyatspi.Registry.start()' >/dev/null 2>&1 &
   bus_pids+=($!)
   for ((i = 0; i < 100; i++)); do
     dbus-send --bus="$address" --print-reply=literal --reply-timeout=1000 --dest=org.a11y.atspi.Registry \
-      /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -q 'object:' && break
+      /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -qi 'object:' && break
     sleep 0.1
   done
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
