@@ -307,7 +307,9 @@ instructions() {
   fs=$(instructions_one spellart "$spellart_bin" "$frame")
   printf '%-9s %22s %24s\n' program "instructions to map" "instructions to frame"
   printf '%-9s %22s %24s\n' minimal "$mm" "$fm" spellart "$ms" "$fs"
-  printf '%-9s %22s %24s\n' ratio "$(ratio "$ms" "$mm")" "$(ratio "$fs" "$fm")"
+  # Three places: the aims lie within a hundredth of the figures.
+  printf '%-9s %22s %24s\n' ratio "$(awk -v a="$ms" -v b="$mm" 'BEGIN { printf "%.3f", a / b }')" \
+    "$(awk -v a="$fs" -v b="$fm" 'BEGIN { printf "%.3f", a / b }')"
   echo "(aims: at most 1.10 to the map, 1.05 to the first frame)"
 }
 
