@@ -214,8 +214,9 @@ void TestDesktopSession::session()
     // A fatal protocol error ends the program early, and the wait with it.
     // A round to its end is wider: the driver's own time-out ends a program
     // that hangs first.
+    const int readyWithinMs = faketime.isEmpty() ? 60000 : 200000;
     QTRY_VERIFY_WITH_TIMEOUT(lines().contains(QStringLiteral("ready")) || program.state() == QProcess::NotRunning,
-                             faketime.isEmpty() ? 60000 : 200000);
+                             readyWithinMs);
     QVERIFY2(program.state() == QProcess::Running, qPrintable(lines().join(QLatin1Char('|'))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("spellart.ini"))));
     if (faketime.isEmpty()) {
