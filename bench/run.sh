@@ -8,9 +8,11 @@
 #                 maps its main window (seen from outside by watching the root
 #                 window's events), and the CPU the process has used by then
 #                 (on-CPU time of all its threads from
-#                 /proc/PID/task/*/schedstat, read on the map event);
+#                 /proc/PID/task/*/schedstat, read on the map event) and
+#                 two seconds later, when the first frames are painted;
 #                 memory: the peak resident set (VmHWM) on the map event,
-#                 before any dialog, and at the end of the run;
+#                 two seconds later (before any dialog), and at the end of
+#                 the run;
 #                 idle CPU over the idle seconds: utime+stime from
 #                 /proc/PID/stat (10 ms steps) and, finer, the on-CPU
 #                 nanoseconds of all threads; Spellart is measured inside a
@@ -30,7 +32,11 @@
 #                 its list and clears its line edit
 #   xinput        the same, with the timed clicks and keys sent through the
 #                 X server by its XTest extension, as a player's arrive: the
-#                 pointer moves onto the button, presses and lets go
+#                 pointer moves onto the button, presses and lets go; once
+#                 with no accessibility bus, once with a private session bus,
+#                 the accessibility bus and its registry running, a listener
+#                 registered for the events a screen reader takes, and Qt's
+#                 bridge to them on
 #   rounds        memory over an evening of play: Spellart plays 100 rounds
 #                 of three words, each to its timed end through its records
 #                 boxes, under a clock that faketime runs 200 times faster;
@@ -64,7 +70,7 @@ if [ "${1:-}" != "--measure" ]; then
       *) echo "usage: $0 [timing] [instructions] [words] [xinput] [rounds] [a11y]" >&2; exit 2 ;;
     esac
   done
-  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind faketime libxcb-xtest0-dev pkgconf" "$here/scripts/deps.sh"
+  SPELLART_DEPS_EXTRA="${SPELLART_DEPS_EXTRA:-} xdotool x11-utils valgrind faketime libxcb-xtest0-dev pkgconf dbus-daemon dbus-bin at-spi2-core python3-pyatspi" "$here/scripts/deps.sh"
   cmake -S "$here" --preset bench -B "$build/spellart" >/dev/null
   cmake --build "$build/spellart" --target spellart
   for project in minimal driver; do
@@ -84,10 +90,16 @@ wants() {
 
 export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
+# No session bus but the one xinput starts, so that no accessibility bus is
+# found or launched behind the measure's back.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_ACCESSIBILITY
 pid=
+bus_pids=()
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null
   [ -n "${XEV_PID:-}" ] && kill "$XEV_PID" 2>/dev/null
+  bus_down
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -160,10 +172,11 @@ hwm_kb() {
   awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"
 }
 
-# run_one NAME PROGRAM: one run; prints
-# "start-up-ms map-cpu-ms map-peak-KiB peak-KiB cpu-ms sched-ms".
+# run_one NAME PROGRAM: one run; prints "start-up-ms map-cpu-ms map-peak-KiB
+# peak-KiB cpu-ms sched-ms after-cpu-ms after-peak-KiB", the last two two
+# seconds after the map.
 run_one() {
-  local name=$1 program=$2 dir t0 startup mapcpu mappeak cpu0 cpu1 sched0 sched1 peak
+  local name=$1 program=$2 dir t0 startup mapcpu mappeak cpu0 cpu1 sched0 sched1 peak aftercpu afterpeak
   dir=$(mktemp -d "$work/$name.XXXX")
   drain
   t0=$EPOCHREALTIME
@@ -177,11 +190,22 @@ run_one() {
   mapcpu=$(awk -v us="$(sched_us "$pid")" 'BEGIN { printf "%.1f", us / 1000 }')
   mappeak=$(hwm_kb "$pid")
   startup=$(awk -v a="$t0" -v b="$ev_time" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
+  # The first paint and what follows it, before any dialog opens.
+  local wake
+  wake=$(awk -v t="$ev_time" -v now="$EPOCHREALTIME" 'BEGIN { w = t + 2 - now; printf "%.3f", (w > 0 ? w : 0) }')
+  sleep "$wake"
+  aftercpu=$(awk -v us="$(sched_us "$pid")" 'BEGIN { printf "%.1f", us / 1000 }')
+  afterpeak=$(hwm_kb "$pid")
   if [ "$name" = spellart ]; then
     # The demo ends with the welcome message; Return answers it and the
     # first round starts.
     wait_mapped '^Welcome!' 60
     local box=$ev_window
+    # The demo's clock opens the box, and such a box takes no key until half
+    # a second after it was shown (keys typed into the round behind it are
+    # not its answer); it was shown before the map was seen, so this wait
+    # holds however late the program reads the key.
+    sleep 0.6
     xdotool windowfocus --sync "$box"
     xdotool key --clearmodifiers Return
     wait_gone "$box" 10
@@ -197,7 +221,7 @@ run_one() {
   kill -TERM "$pid"
   wait "$pid" || true
   pid=
-  echo "$startup $mapcpu $mappeak $peak $((cpu1 - cpu0)) $(awk -v a="$sched0" -v b="$sched1" 'BEGIN { printf "%.1f", (b - a) / 1000 }')"
+  echo "$startup $mapcpu $mappeak $peak $((cpu1 - cpu0)) $(awk -v a="$sched0" -v b="$sched1" 'BEGIN { printf "%.1f", (b - a) / 1000 }') $aftercpu $afterpeak"
 }
 
 median() {
@@ -217,37 +241,38 @@ timing() {
   run_one spellart "$spellart_bin" >/dev/null
 
   declare -A results
-  format='%-9s %12s %11s %13s %13s %12s %13s\n'
-  printf "%-4s $format" run program start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
-  echo "     (CPU over ${idle} idle seconds)"
+  format='%-9s %12s %11s %11s %12s %12s %13s %12s %13s\n'
+  local head=(start-up/ms "map CPU/ms" "+2s CPU/ms" "map RSS/KiB" "+2s RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched")
+  echo "load: $(uptime)"
+  printf "%-4s $format" run program "${head[@]}"
+  echo "     (+2s: two seconds after the map; RSS: peak resident set by then; CPU over ${idle} idle seconds)"
   for ((i = 1; i <= runs; i++)); do
     for name in minimal spellart; do
       bin=${name}_bin
       line=$(run_one "$name" "${!bin}")
       results[$name]+="$line"$'\n'
-      read -r s u r m c d <<<"$line"
-      printf "%-4s $format" "$i" "$name" "$s" "$u" "$r" "$m" "$c" "$d"
+      read -r s u r m c d a p <<<"$line"
+      printf "%-4s $format" "$i" "$name" "$s" "$u" "$a" "$r" "$p" "$m" "$c" "$d"
     done
   done
+  echo "load: $(uptime)"
 
   column_median() {
     printf '%s' "${results[$1]}" | awk -v c="$2" 'NF { print $c }' | median
   }
   echo
-  printf "%-4s $format" "" median start-up/ms "map CPU/ms" "map RSS/KiB" peak-RSS/KiB "CPU/ms stat" "CPU/ms sched"
+  # The columns of run_one's line, in the order of the table.
+  local columns=(1 2 7 3 8 4 5 6) c
+  printf "%-4s $format" "" median "${head[@]}"
   for name in minimal spellart; do
-    printf "%-4s $format" "" "$name" "$(column_median "$name" 1)" "$(column_median "$name" 2)" \
-      "$(column_median "$name" 3)" "$(column_median "$name" 4)" "$(column_median "$name" 5)" \
-      "$(column_median "$name" 6)"
+    local values=()
+    for c in "${columns[@]}"; do values+=("$(column_median "$name" "$c")"); done
+    printf "%-4s $format" "" "$name" "${values[@]}"
   done
-  printf "%-4s $format" "" ratio \
-    "$(ratio "$(column_median spellart 1)" "$(column_median minimal 1)")" \
-    "$(ratio "$(column_median spellart 2)" "$(column_median minimal 2)")" \
-    "$(ratio "$(column_median spellart 3)" "$(column_median minimal 3)")" \
-    "$(ratio "$(column_median spellart 4)" "$(column_median minimal 4)")" \
-    "$(ratio "$(column_median spellart 5)" "$(column_median minimal 5)")" \
-    "$(ratio "$(column_median spellart 6)" "$(column_median minimal 6)")"
-  echo "(ratio = Spellart / minimal; aims: CPU to the first map at most 1.10, memory at the map at most 1.05, idle CPU at most 1.00)"
+  local ratios=()
+  for c in "${columns[@]}"; do ratios+=("$(ratio "$(column_median spellart "$c")" "$(column_median minimal "$c")")"); done
+  printf "%-4s $format" "" ratio "${ratios[@]}"
+  echo "(ratio = Spellart / minimal; aims: CPU to the map and two seconds after at most 1.10, memory then at most 1.05, idle CPU at most 1.00)"
 }
 
 # instructions_one NAME PROGRAM FUNCTION: the instructions until the first
@@ -282,7 +307,9 @@ instructions() {
   fs=$(instructions_one spellart "$spellart_bin" "$frame")
   printf '%-9s %22s %24s\n' program "instructions to map" "instructions to frame"
   printf '%-9s %22s %24s\n' minimal "$mm" "$fm" spellart "$ms" "$fs"
-  printf '%-9s %22s %24s\n' ratio "$(ratio "$ms" "$mm")" "$(ratio "$fs" "$fm")"
+  # Three places: the aims lie within a hundredth of the figures.
+  printf '%-9s %22s %24s\n' ratio "$(awk -v a="$ms" -v b="$mm" 'BEGIN { printf "%.3f", a / b }')" \
+    "$(awk -v a="$fs" -v b="$fm" 'BEGIN { printf "%.3f", a / b }')"
   echo "(aims: at most 1.10 to the map, 1.05 to the first frame)"
 }
 
@@ -301,10 +328,87 @@ words() {
   word_table ""
 }
 
+# A private session bus, the accessibility bus and its registry, as a
+# desktop with a screen reader has them; Qt's bridge is told to stay on.
+bus_up() {
+  local conf=$work/session-bus.conf address= i
+  cat >"$conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/session-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*"/><allow receive_sender="*"/><allow own="*"/></policy>
+</busconfig>
+CONF
+  dbus-daemon --config-file="$conf" --nofork >/dev/null 2>&1 &
+  bus_pids+=($!)
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/session-bus
+  # The accessibility bus's socket goes there, not into the home folder.
+  mkdir -p -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime
+  for ((i = 0; i < 100; i++)); do
+    [ -S "$work/session-bus" ] && break
+    sleep 0.1
+  done
+  /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >/dev/null 2>&1 &
+  bus_pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    address=$(dbus-send --session --print-reply=literal --reply-timeout=1000 --dest=org.a11y.Bus \
+      /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | sed -n 's/^ *\(unix:.*\)$/\1/p') || true
+    [ -n "$address" ] && break
+    sleep 0.1
+  done
+  [ -n "$address" ] || { echo "no accessibility bus" >&2; return 1; }
+  # The registry is told the bus's address; the programs find it through the
+  # session bus, as they do on a desktop.
+  AT_SPI_BUS_ADDRESS=$address /usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+  bus_pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    dbus-send --bus="$address" --print-reply=literal --reply-timeout=1000 --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.a11y.atspi.Registry 2>/dev/null |
+      grep -q true && break
+    sleep 0.1
+  done
+  # A listener for the events a screen reader takes, which does nothing with
+  # them: the program sends only events that someone listens to.
+  /usr/bin/python3 -c '
+import pyatspi
+pyatspi.Registry.registerEventListener(lambda event: None, "focus:", "window:", "object:state-changed",
+    "object:text-changed", "object:text-caret-moved", "object:children-changed", "object:property-change",
+    "object:selection-changed", "object:active-descendant-changed", "object:announcement")
+pyatspi.Registry.start()' >/dev/null 2>&1 &
+  bus_pids+=($!)
+  for ((i = 0; i < 100; i++)); do
+    dbus-send --bus="$address" --print-reply=literal --reply-timeout=1000 --dest=org.a11y.atspi.Registry \
+      /org/a11y/atspi/registry org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -qi 'object:' && break
+    sleep 0.1
+  done
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+bus_down() {
+  local p i
+  # The registry first, the bus it is on last.
+  for ((i = ${#bus_pids[@]} - 1; i >= 0; i--)); do kill "${bus_pids[i]}" 2>/dev/null || true; done
+  for p in "${bus_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  bus_pids=()
+  unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+}
+
 # The same, the clicks and keys sent through the X server (XTest), as a
-# player's arrive.
+# player's arrive; with no accessibility bus, then with one.
 xinput() {
+  echo "-- no accessibility bus; load: $(uptime)"
   word_table x11
+  echo
+  bus_up
+  echo "-- accessibility bus on; load: $(uptime)"
+  word_table x11
+  bus_down
+  echo "(load after: $(uptime))"
 }
 
 word_table() {

@@ -84,7 +84,7 @@ public:
     ListBox lst_words;
     QString lbl_Score = QStringLiteral("0");
     TimerBar lbl_timer;
-    MenuItem mnu_StopRound{QStringLiteral("&Stop Demo"), true};
+    MenuItem mnu_StopRound{tr("&Stop Demo"), true};
     std::unique_ptr<Timer> Timer1;
 
     GameOptionsForm *gameOptions() const { return m_options.get(); }

@@ -62,9 +62,9 @@ struct FontFacts
 // font; by the font matched for it otherwise. Kept per font, for every window.
 FontFacts factsOf(const QFont &font)
 {
-    static QHash<QString, FontFacts> known;
-    const QString key = font.key();
-    if (const auto it = known.constFind(key); it != known.constEnd())
+    // Keyed by the font itself: its key() writes out every attribute as text.
+    static QHash<QFont, FontFacts> known;
+    if (const auto it = known.constFind(font); it != known.constEnd())
         return *it;
     FontFacts facts;
     QString family = installedFamily(font);
@@ -76,7 +76,7 @@ FontFacts factsOf(const QFont &font)
         facts.fixedPitch = info.fixedPitch();
     }
     facts.designMetrics = DesignMetricFamilies.contains(family, Qt::CaseInsensitive);
-    known.insert(key, facts);
+    known.insert(font, facts);
     return facts;
 }
 

@@ -59,6 +59,10 @@ inline QFont terminal(double points = 9)
     f.setFamilies(installedFirst(
         {QStringLiteral("Terminal"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}));
     f.setStyleHint(QFont::TypeWriter);
+    // A cell shows one letter, which looks the same shaped or not: drawn
+    // straight from the character map, the shaper's tables for this face are
+    // never loaded. Scripts that need shaping are still shaped.
+    f.setStyleStrategy(QFont::PreferNoShaping);
     f.setPointSizeF(points);
     f.setBold(true);
     pin(f);

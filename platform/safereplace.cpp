@@ -285,6 +285,7 @@ bool SafeReplace::open()
         return false;
     }
     m_reading = openName(m_name);
+    m_readError = 0;
     m_expected = m_reading.identity;
     return m_reading.identity.regular;
 }
@@ -295,8 +296,12 @@ qint64 SafeReplace::read(char *to, qint64 size)
         return 0;
     for (;;) {
         const ssize_t n = ::read(m_reading.fd, to, size_t(size));
-        if (n >= 0 || errno != EINTR)
-            return qMax<qint64>(n, 0);
+        if (n >= 0)
+            return n;
+        if (errno != EINTR) {
+            m_readError = errno;
+            return 0;
+        }
     }
 }
 
@@ -307,6 +312,7 @@ bool SafeReplace::takeNext()
         return false;
     m_reading = m_pending.front();
     m_pending.erase(m_pending.begin());
+    m_readError = 0;
     return true;
 }
 

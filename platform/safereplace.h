@@ -62,6 +62,8 @@ public:
     // Up to size bytes of the file open() opened, or of the next file that
     // takeNext() gives; 0 at its end or on an error.
     qint64 read(char *to, qint64 size);
+    // 0, or the system's error that cut short the reading of that file.
+    int readError() const { return m_readError; }
 
     enum class Outcome {
         Replaced,
@@ -117,6 +119,7 @@ private:
     Failure m_placeFailure;
     int m_lock = -1;
     Open m_reading; // what read() reads
+    int m_readError = 0;
     Identity m_expected; // what replace() may replace
     std::vector<Open> m_pending; // what takeNext() gives
     Failure m_failure;

@@ -138,6 +138,10 @@ bool SettingsFile::save(Records &records, Records &seen, const QString &path, QS
         for (; present; present = file.takeNext()) {
             Records inFile;
             SettingsFormat::parse(inFile, sourceOf(file));
+            // Merged, a cut file would replace the entries past the cut with
+            // nothing: the file stays as it is, and the player may retry.
+            if (file.readError())
+                return failedWith(reason, file.readError());
             takeIn(records, seen, inFile, moves);
         }
         switch (file.replace(SettingsFormat::serialize(records))) {

@@ -44,7 +44,8 @@ public:
     // change: seen holds what this copy last read from the file or wrote to
     // it. When the file holds other records now, they are merged into records
     // (RecordsMerge) before the write, and moves (when given) tells where each
-    // row of the table went; otherwise each row stays. On success seen holds
+    // row of the table went; otherwise each row stays. A file that cannot be
+    // read to its end is left as it is: the save fails. On success seen holds
     // what was written.
     static bool save(Records &records, Records &seen, const QString &path, QString *reason = nullptr,
                      RecordsMerge::Moves *moves = nullptr);

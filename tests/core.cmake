@@ -18,15 +18,15 @@ add_test(NAME include_graph
                  "-DWINDOW_SOURCES=$<JOIN:$<TARGET_PROPERTY:spellart_ui,SOURCES>,|>"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/includegraph.cmake)
 set_tests_properties(include_graph PROPERTIES LABELS unit)
-# The check itself, on a tree where a logic file includes a window's header
-# and a folder builds another folder's file.
+# The check itself, on a tree where a logic file includes a window's header,
+# a folder builds another folder's file and the map shows another graph.
 set(misplaced ${SPELLART_TEST_FIXTURES}/misplaced-includes)
 add_test(NAME include_graph_faults
          COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${misplaced}
                  -DLOGIC_SOURCES=${misplaced}/core/rules.cpp -DWINDOW_SOURCES=${misplaced}/core/window.h
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/includegraph.cmake)
 set_tests_properties(include_graph_faults PROPERTIES LABELS unit
-  PASS_REGULAR_EXPRESSION "info/CMakeLists.txt: names platform/, which is platform/'s to list.*core/rules.cpp: includes core/window.h, a window's header")
+  PASS_REGULAR_EXPRESSION "info/CMakeLists.txt: names platform/, which is platform/'s to list.*core/rules.cpp: includes core/window.h, a window's header.*docs/architecture.md: lacks core \\(logic\\) -> core \\(window\\).*docs/architecture.md: shows core \\(logic\\) -> platform \\(logic\\), which no include makes")
 spellart_add_test(tst_keyboardrules SOURCES tst_keyboardrules.cpp)
 spellart_add_test(tst_speech SOURCES tst_speech.cpp)
 spellart_add_test(tst_commandbutton SOURCES tst_commandbutton.cpp WIDGETS)

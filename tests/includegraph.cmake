@@ -1,13 +1,14 @@
 # The include graph between the program's folders: prints every arrow and
 # fails on one that points up or sideways. From the top: app/ (the program),
-# core/ (which uses the records and the information windows), records/ and
+# core/ (which may use the records and the information windows), records/ and
 # info/, then platform/ and resources/ at the bottom.
 #   cmake -DSOURCE_DIR=<checkout> -P includegraph.cmake
 # Given the sources of the two libraries, it also prints the graph between
 # the logic (spellart_core) and the windows (spellart_ui) of each folder, and
 # fails when a logic file includes a window's header:
 #   -DLOGIC_SOURCES=a.cpp|b.h|... -DWINDOW_SOURCES=... -DBINARY_DIR=<build>
-# And it fails when a folder's CMakeLists.txt names another folder's file.
+# And it fails when a folder's CMakeLists.txt names another folder's file, or
+# when docs/architecture.md shows another graph of the two libraries.
 cmake_minimum_required(VERSION 3.25)
 set(levels app=4 core=3 records=2 info=2 platform=1 resources=1)
 foreach(entry IN LISTS levels)
@@ -141,6 +142,32 @@ if(DEFINED LOGIC_SOURCES)
   foreach(arrow IN LISTS library_arrows)
     message(STATUS "${arrow}")
   endforeach()
+
+  # The newcomer's map shows this graph, one line per file kind of a folder
+  # ("core (logic) -> records (logic), platform (logic)"); it must not drift.
+  set(map "${SOURCE_DIR}/docs/architecture.md")
+  if(EXISTS "${map}")
+    file(STRINGS "${map}" rows REGEX "^[a-z]+ \\((logic|window)\\) +-> ")
+    set(mapped)
+    foreach(row IN LISTS rows)
+      string(REGEX REPLACE "^([a-z]+ \\([a-z]+\\)) +-> .*" "\\1" from "${row}")
+      string(REGEX REPLACE "^[^>]*-> " "" targets "${row}")
+      string(REPLACE ", " ";" targets "${targets}")
+      foreach(to IN LISTS targets)
+        list(APPEND mapped "${from} -> ${to}")
+      endforeach()
+    endforeach()
+    foreach(arrow IN LISTS library_arrows)
+      if(NOT arrow IN_LIST mapped)
+        list(APPEND wrong "docs/architecture.md: lacks ${arrow}")
+      endif()
+    endforeach()
+    foreach(arrow IN LISTS mapped)
+      if(NOT arrow IN_LIST library_arrows)
+        list(APPEND wrong "docs/architecture.md: shows ${arrow}, which no include makes")
+      endif()
+    endforeach()
+  endif()
 endif()
 if(wrong)
   list(JOIN wrong "\n  " text)

@@ -21,8 +21,11 @@ foreach(ts IN LISTS TS_FILES)
   if(count EQUAL 0)
     list(APPEND incomplete "${name}: no messages")
   endif()
-  # Each open message is read whole, so that the report names its source.
+  # Each open message is read whole, so that the report names its source; a
+  # semicolon would split it, as CMake's lists are joined by them.
   file(READ ${WORK_DIR}/${name} text)
+  string(REPLACE "&amp;" "&" text "${text}")
+  string(REPLACE ";" "," text "${text}")
   string(REGEX MATCHALL "<source>[^<]*</source>[^<]*(<comment>[^<]*</comment>[^<]*)?<translation type=\"(unfinished|vanished|obsolete)\""
          open "${text}")
   foreach(message IN LISTS open)

@@ -6,7 +6,9 @@
 #include "platform/safereplace.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,7 +47,11 @@ private slots:
     void replaceOverAnotherFileHandsItBack();
     void fileSavedJustBeforeTheSwapIsHandedBack_data();
     void fileSavedJustBeforeTheSwapIsHandedBack();
+    void withoutTheSwapAFileSavedMeanwhileIsHandedBack_data();
+    void withoutTheSwapAFileSavedMeanwhileIsHandedBack();
     void onlyARegularFileIsReplaced();
+    void readErrorIsReported_data();
+    void readErrorIsReported();
 };
 
 void TestSafeReplace::lockHeldElsewhereIsReported()
@@ -149,6 +155,48 @@ void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack()
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
 }
 
+void TestSafeReplace::withoutTheSwapAFileSavedMeanwhileIsHandedBack_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("over a file") << true;
+    QTest::newRow("where no file was") << false;
+}
+
+// Where the file system has no swap, the file is looked at again just before
+// a plain rename: one saved while the new file was synced is handed back and
+// stays in place, and the next replace goes in.
+void TestSafeReplace::withoutTheSwapAFileSavedMeanwhileIsHandedBack()
+{
+    QFETCH(bool, fileThere);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("file"));
+    if (fileThere)
+        QVERIFY(writeFileBytes(path, "first version"));
+    swapFlagsRefused = true;
+    const auto restore = qScopeGuard([] { swapFlagsRefused = false; });
+
+    SafeReplace ours(path);
+    QCOMPARE(ours.open(), fileThere);
+    bool landed = false;
+    beforeSync = [&] {
+        const QString theirs = dir.filePath(QStringLiteral("theirs"));
+        landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
+                                                                         QFile::encodeName(path).constData()) == 0;
+    };
+    QCOMPARE(ours.replace("our version"), SafeReplace::Outcome::Changed);
+    QVERIFY(landed);
+    QCOMPARE(fileBytes(path), QByteArray("their version"));
+    QVERIFY(ours.takeNext());
+    QCOMPARE(readAll(ours), QByteArray("their version"));
+    QVERIFY(!ours.takeNext());
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+
+    QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
+    QCOMPARE(fileBytes(path), QByteArray("both versions"));
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
 void TestSafeReplace::onlyARegularFileIsReplaced()
 {
     QTemporaryDir dir;
@@ -162,6 +210,39 @@ void TestSafeReplace::onlyARegularFileIsReplaced()
     QCOMPARE(file.failure().error, int(SafeReplace::NotRegular));
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
+}
+
+void TestSafeReplace::readErrorIsReported_data()
+{
+    QTest::addColumn<bool>("ownFile");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a file read to its end") << true << 0;
+    // A regular file whose first byte cannot be read: the memory at address 0.
+    QTest::newRow("a file whose read fails") << false << EIO;
+}
+
+void TestSafeReplace::readErrorIsReported()
+{
+    QFETCH(bool, ownFile);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("file"));
+    if (ownFile)
+        QVERIFY(writeFileBytes(path, "old"));
+    else if (QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+        path = QStringLiteral("/proc/self/mem");
+    else
+        QSKIP("no /proc here to read a failing file from");
+    SafeReplace file(path);
+    QVERIFY(file.open());
+    char bytes[8];
+    QCOMPARE(file.read(bytes, sizeof bytes), qint64(ownFile ? 3 : 0));
+    QCOMPARE(file.read(bytes, sizeof bytes), qint64(0));
+    QCOMPARE(file.readError(), error);
+    // Each file read starts afresh.
+    QVERIFY(file.open());
+    QCOMPARE(file.readError(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSafeReplace)

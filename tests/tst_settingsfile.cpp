@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -239,6 +241,7 @@ private slots:
     void saveMergesWhatAnotherCopyAdded_data();
     void saveMergesWhatAnotherCopyAdded();
     void saveTakesInAMergeOnce();
+    void saveStopsAtAFileItCannotReadWhole();
     void twoProcessesSavingAtOnceLoseNothing();
 };
 
@@ -996,6 +999,22 @@ void TestSettingsFile::saveTakesInAMergeOnce()
     expected.RecordHolder = QStringLiteral("Ann");
     QCOMPARE(records, expected);
     QCOMPARE(fileBytes(path), SettingsFormat::serialize(expected));
+}
+
+// A file in place that cannot be read to its end would be merged cut: the
+// save fails on the read, before it writes anything, and says why.
+void TestSettingsFile::saveStopsAtAFileItCannotReadWhole()
+{
+    // A regular file whose first byte cannot be read: the memory at address 0.
+    const QString path = QStringLiteral("/proc/self/mem");
+    if (!QFileInfo(path).isFile())
+        QSKIP("no /proc here to read a failing file from");
+    Records records = TestRecords::example();
+    Records seen;
+    QString reason;
+    QVERIFY(!SettingsFile::save(records, seen, path, &reason));
+    QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(EIO)));
+    QCOMPARE(records, TestRecords::example());
 }
 
 // Two copies of the game saving in a tight loop at the same moment, each

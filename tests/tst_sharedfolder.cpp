@@ -116,6 +116,7 @@ private slots:
     void anotherUsersTemporaryNameStopsNoSave();
     void lockHeldElsewhereLosesNoEntry();
     void anotherCopySavingAtTheSwapIsMergedToo();
+    void fileThatKeepsChangingFailsTheSave();
     void whatIsSwappedOutIsTakenIn_data();
     void whatIsSwappedOutIsTakenIn();
     void leftoversOfAnInterruptedSave_data();
@@ -308,6 +309,53 @@ void TestSharedFolder::anotherCopySavingAtTheSwapIsMergedToo()
     QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
 }
 
+// Another copy saves again just before every swap this save tries: the save
+// gives up after its tries and says why, leaves the other copy's file in
+// place and nothing of its own beside it, and its next save keeps every
+// entry once.
+void TestSharedFolder::fileThatKeepsChangingFailsTheSave()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const Records before = TestRecords::example(); // Ann 88, Bob 34
+    QVERIFY(SettingsFile::write(before, path));
+
+    const TestRecords::Rank cy = TestRecords::rank(QStringLiteral("Cy"), 90, QStringLiteral("12-20-2026"));
+    const TestRecords::Rank dee = TestRecords::rank(QStringLiteral("Dee"), 50, QStringLiteral("12-21-2026"));
+    Records theirs = before;
+    enter(theirs, cy);
+    int landed = 0;
+    // The same records each time, in a new file each time.
+    std::function<void()> land = [&] {
+        ++landed;
+        QVERIFY(SettingsFile::write(theirs, path));
+        beforeSwap = land;
+    };
+    beforeSwap = land;
+    Records records = before;
+    enter(records, dee);
+    Records seen = before;
+    QString reason;
+    const bool saved = SettingsFile::save(records, seen, path, &reason);
+    beforeSwap = nullptr;
+    QVERIFY(!saved);
+    QCOMPARE(reason, QStringLiteral("Other copies of the game kept changing the file"));
+    QVERIFY(landed > SettingsFile::Attempts);
+    Records after;
+    SettingsFile::read(after, path);
+    QCOMPARE(after, theirs);
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
+
+    // Retry, as the player may: the other copy's entry was taken in once.
+    QVERIFY2(SettingsFile::save(records, seen, path, &reason), qPrintable(reason));
+    SettingsFile::read(after, path);
+    QCOMPARE(after, records);
+    for (const TestRecords::Rank &entry : {before.HighScores[0], before.HighScores[1], cy, dee})
+        QCOMPARE(count(after, entry), 1);
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
+}
+
 void TestSharedFolder::whatIsSwappedOutIsTakenIn_data()
 {
     QTest::addColumn<bool>("sweptUnderTheLock");
@@ -388,6 +436,9 @@ void TestSharedFolder::leftoversOfAnInterruptedSave_data()
     QTest::newRow("another user's") << ".spellart.ini.new.k3x9q0ab" << "other" << false;
     QTest::newRow("the player's, another name") << ".spellart.ini.new.old" << "own" << false;
     QTest::newRow("the player's folder of that name") << ".spellart.ini.new.k3x9q0ab" << "folder" << false;
+    // Without the lock, another copy may be mid-swap, its old file standing
+    // at one of these names: the sweep waits for a save that has the lock.
+    QTest::newRow("the player's, the folder's lock held elsewhere") << ".spellart.ini.new.k3x9q0ab" << "locked" << false;
 }
 
 void TestSharedFolder::leftoversOfAnInterruptedSave()
@@ -412,6 +463,10 @@ void TestSharedFolder::leftoversOfAnInterruptedSave()
         open = ::open(QFile::encodeName(leftover).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(open >= 0);
         QCOMPARE(::flock(open, LOCK_SH | LOCK_NB), 0);
+    } else if (state == QLatin1String("locked")) {
+        open = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(open >= 0);
+        QCOMPARE(::flock(open, LOCK_EX | LOCK_NB), 0);
     }
 
     Records records = TestRecords::example();

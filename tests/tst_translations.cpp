@@ -2,8 +2,10 @@
 // what comes in it (speech, the help, the notice, the memory figure) and what
 // must not change with it (the settings file, the date it stores, the
 // letters spelled one by one).
+#include "app/composition.h"
 #include "app/qtruntime.h"
 #include "core/keyboardplayer.h"
+#include "core/mainwindow.h"
 #include "core/speaker.h"
 #include "filebytes.h"
 #include "gamefixture.h"
@@ -13,8 +15,11 @@
 #include "inlanguage.h"
 #include "platform/translations.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +53,8 @@ private slots:
     void choose_data();
     void choose();
     void eachShippedLanguageLoads();
+    void menusInTheLanguage_data();
+    void menusInTheLanguage();
     void helpAndNoticeInTheLanguage_data();
     void helpAndNoticeInTheLanguage();
     void speechInTheLanguage_data();
@@ -91,6 +98,55 @@ void TestTranslations::eachShippedLanguageLoads()
         QVERIFY2(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"), qPrintable(language));
     }
     QCOMPARE(QCoreApplication::translate("MainWindow", "&File"), QStringLiteral("&File"));
+}
+
+void TestTranslations::menusInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("duringTheDemo");
+    QTest::addColumn<QString>("stopRound");
+    QTest::newRow("English") << ""
+                             << QStringList{"&File: &New Game, &High Scores, -, E&xit", "&Game: &Stop Demo, &Options",
+                                            "&Help: &How to Play, &About Spellart..."}
+                             << "&Stop Round";
+    QTest::newRow("German") << "de"
+                            << QStringList{"&Datei: &Neues Spiel, Bes&tenliste, -, &Beenden",
+                                           "&Spiel: Vorführung &abbrechen, &Optionen",
+                                           "&Hilfe: &Spielanleitung, Ü&ber Spellart..."}
+                            << "Runde &abbrechen";
+    QTest::newRow("French") << "fr"
+                            << QStringList{"&Fichier: &Nouvelle partie, &Meilleurs scores, -, &Quitter",
+                                           "&Jeu: &Arrêter la démo, &Options",
+                                           "&Aide: &Règles du jeu, À &propos de Spellart..."}
+                            << "&Arrêter la manche";
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{"&Archivo: &Nueva partida, &Mejores puntuaciones, -, &Salir",
+                                            "&Juego: &Detener la demostración, &Opciones",
+                                            "Ay&uda: &Cómo jugar, &Acerca de Spellart..."}
+                             << "&Detener la ronda";
+}
+
+// The menus as the player finds them at start-up, the Stop item still that of
+// the demo, and once a round has begun.
+void TestTranslations::menusInTheLanguage()
+{
+    QFETCH(QString, language);
+    InLanguage in(language);
+    GameFixture f;
+    const std::unique_ptr<MainWindow> window = composeMainWindow(*f.game);
+    f.game->Form_Initialize();
+    QCoreApplication::processEvents();
+    QStringList captions;
+    for (QAction *menu : window->menuBar()->actions()) {
+        QStringList items;
+        for (QAction *item : menu->menu()->actions())
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        captions << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+    }
+    QTEST(captions, "duringTheDemo");
+    f.game->mnu_NewGame_Click();
+    QCoreApplication::processEvents();
+    QTEST(window->findChild<QAction *>(QStringLiteral("mnu_StopRound"))->text(), "stopRound");
 }
 
 void TestTranslations::helpAndNoticeInTheLanguage_data()

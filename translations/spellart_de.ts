@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Physical Memory Available :</source>
-        <translation>Freier Arbeitsspeicher :</translation>
+        <translation>Verfügbarer Arbeitsspeicher :</translation>
     </message>
     <message>
         <source>System Resources :</source>
@@ -119,6 +119,10 @@
     <message>
         <source>Welcome!</source>
         <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Demo</source>
+        <translation>Vorführung &amp;abbrechen</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,10 @@
         <source>Welcome!</source>
         <translation>¡Te damos la bienvenida!</translation>
     </message>
+    <message>
+        <source>&amp;Stop Demo</source>
+        <translation>&amp;Detener la demostración</translation>
+    </message>
 </context>
 <context>
     <name>GameOptionsWindow</name>

@@ -120,6 +120,10 @@
         <source>Welcome!</source>
         <translation>Bienvenue !</translation>
     </message>
+    <message>
+        <source>&amp;Stop Demo</source>
+        <translation>&amp;Arrêter la démo</translation>
+    </message>
 </context>
 <context>
     <name>GameOptionsWindow</name>
@@ -473,7 +477,7 @@
     </message>
     <message>
         <source>No more %1</source>
-        <translation>Plus de %1</translation>
+        <translation>Plus aucun %1</translation>
     </message>
     <message>
         <source>Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and space to pick cells, Delete to strike a listed word, F2 for a new game.</source>

@@ -10,6 +10,7 @@
 std::function<void()> beforeSync;
 std::function<void()> beforeSwap;
 std::function<void()> afterSwap;
+bool swapFlagsRefused = false;
 
 extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags) noexcept
 {
@@ -17,7 +18,11 @@ extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const c
     static const Real real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "renameat2"));
     if (beforeSwap)
         std::exchange(beforeSwap, nullptr)();
-    const int result = real(fromFolder, from, toFolder, to, flags);
+    int result = -1;
+    if (swapFlagsRefused && flags != 0)
+        errno = EINVAL;
+    else
+        result = real(fromFolder, from, toFolder, to, flags);
     if (afterSwap) {
         const int error = errno;
         std::exchange(afterSwap, nullptr)();

@@ -14,3 +14,6 @@ extern std::function<void()> beforeSwap;
 // Run once, by the next renameat2, just after it did its work (its result
 // and errno are kept for the caller).
 extern std::function<void()> afterSwap;
+// While true, renameat2 refuses every flag with EINVAL, as a file system
+// without the swap (a network share, say) does; a call without flags works.
+extern bool swapFlagsRefused;
