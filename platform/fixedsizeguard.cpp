@@ -51,10 +51,31 @@ bool FixedSizeGuard::eventFilter(QObject *watched, QEvent *event)
         // would carry the size from before. Sent again, it goes with that
         // frame.
         auto *window = qobject_cast<QWindow *>(watched);
-        if (window && window->isExposed() && window->property(GuardedProperty).toBool())
+        if (window && window->isExposed() && window->property(GuardedProperty).toBool()) {
             window->resize(window->size());
+            leaveOnceDrawn(window);
+        }
     }
     return false;
+}
+
+// The compositor takes a request to leave the maximized state only once a
+// frame of that state is on screen: asked between its acknowledgement and
+// that frame, it compares the request with the state still shown, finds no
+// change and never answers. Exposed, a window draws its frame as the event
+// is handled, so the request goes out just after.
+void FixedSizeGuard::leaveOnceDrawn(QWindow *window)
+{
+    const auto refusal = m_refusing.find(window);
+    if (refusal == m_refusing.end() || !refusal->leaving || !window->isExposed()
+        || !(window->windowStates() & Enlarged) || window->size() != refusal->enlarged)
+        return;
+    refusal->leaving = false;
+    QPointer<QWindow> target(window);
+    QTimer::singleShot(0, this, [target] {
+        if (target && (target->windowStates() & Enlarged))
+            target->setWindowStates(target->windowStates() & ~Enlarged);
+    });
 }
 
 void FixedSizeGuard::guard(QWindow *window)
@@ -102,14 +123,10 @@ void FixedSizeGuard::sizeChanged(QWindow *window)
         return;
     refusal->seen = window->size();
     if (window->windowStates() & Enlarged) {
-        // Maximized at last: leave the state once Qt has acknowledged it.
+        // Maximized at last: leave the state once a frame of it is drawn.
         refusal->enlarged = window->size();
         refusal->askedAgain = false;
-        QPointer<QWindow> target(window);
-        QTimer::singleShot(0, this, [target] {
-            if (target && (target->windowStates() & Enlarged))
-                target->setWindowStates(target->windowStates() & ~Enlarged);
-        });
+        refusal->leaving = true;
         return;
     }
     if (refusal->askedAgain) {

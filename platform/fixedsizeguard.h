@@ -32,6 +32,7 @@ private:
     void stateChanged(QWindow *window);
     void sizeChanged(QWindow *window);
     void restore(QWindow *window);
+    void leaveOnceDrawn(QWindow *window);
 
     // A window whose maximize is being refused.
     struct Refusal
@@ -41,6 +42,7 @@ private:
         QSize seen; // its size when the guard last heard of one
         QSize enlarged; // its maximized size, once it had it
         bool askedAgain = false; // maximize asked for once more, the answer to come
+        bool leaving = false; // maximized, to be left once a frame of it is drawn
     };
     QHash<QWindow *, Refusal> m_refusing;
 };

@@ -2,15 +2,19 @@
 // Wayland with and without an X server, and that on Wayland itself the title
 // bar's buttons leave it running. Starts a headless weston and an Xvfb of its
 // own, and stops them by their process ids.
+#include "fakeclock.h"
 #include "platform/platformchoice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+
+#include <unistd.h>
 
 namespace {
 
@@ -125,19 +129,28 @@ void TestDesktopSession::session_data()
     QTest::addColumn<bool>("withX");
     QTest::addColumn<QString>("askedFor"); // QT_QPA_PLATFORM, empty for none
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("speed"); // faketime's, empty for the real clock
     QTest::addColumn<QStringList>("expected"); // the report, line by line; * ends a prefix
-    QTest::newRow("Wayland with XWayland runs through X") << true << QString() << "session"
+    QTest::newRow("Wayland with XWayland runs through X") << true << QString() << "session" << QString()
                                                           << QStringList{"platform: xcb", "ready"};
-    QTest::newRow("a player who asks for Wayland gets it") << true << "wayland" << "session"
+    QTest::newRow("a player who asks for Wayland gets it") << true << "wayland" << "session" << QString()
                                                            << QStringList{"platform: wayland", "ready"};
     QTest::newRow("Wayland alone: natively, and the title bar is harmless")
-        << false << QString() << "titlebar"
+        << false << QString() << "titlebar" << QString()
         << QStringList{"platform: wayland",
                        "main window maximize: fixed size", "main window maximize: fixed size",
                        "main window minimize: fixed size",
                        "message box maximize: fixed size", "message box maximize: fixed size",
                        "message box minimize: fixed size",
                        "options maximize: *", "options minimize: *", "ready"};
+    // The round's three minutes pass in about 18 s. The name box is as wide
+    // as the player likes but of a fixed height: the compositor ended the
+    // program at its first maximize.
+    QTest::newRow("the title bar of the top-ten name box")
+        << false << QString() << "titlebarname" << "+0 x10"
+        << QStringList{"platform: wayland", "message box maximize: fixed size", "formed: *", "words: *",
+                       "score: 12", "stop item: &Stop Round",
+                       "name box maximize: kept its size", "name box maximize: kept its size", "ready"};
 }
 
 void TestDesktopSession::session()
@@ -145,9 +158,14 @@ void TestDesktopSession::session()
     QFETCH(bool, withX);
     QFETCH(QString, askedFor);
     QFETCH(QString, mode);
+    QFETCH(QString, speed);
     QFETCH(QStringList, expected);
     if (m_waylandDisplay.isEmpty())
         QSKIP("weston is not installed");
+    const char *why = nullptr;
+    const QString faketime = speed.isEmpty() ? QString() : ::faketime(why);
+    if (!speed.isEmpty() && faketime.isEmpty())
+        QSKIP(why);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -162,6 +180,9 @@ void TestDesktopSession::session()
         env.insert(QStringLiteral("DISPLAY"), m_xDisplay);
     if (!askedFor.isEmpty())
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), askedFor);
+    // Under faketime file times stay real: a save compares them to know that
+    // the file it replaces is the one it read.
+    env.insert(QStringLiteral("NO_FAKE_STAT"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(SPELLART_DRIVER_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("spellartdriver"));
     env.insert(QStringLiteral("SPELLART_DRIVE"), mode);
@@ -171,7 +192,18 @@ void TestDesktopSession::session()
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(dir.path());
     program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(SPELLART_PROGRAM), {});
+    // A failed check leaves nothing running, faketime's child included.
+    program.setChildProcessModifier([] { ::setpgid(0, 0); });
+    const auto leaveNothing = qScopeGuard([&program] {
+        if (program.state() != QProcess::NotRunning) {
+            ::kill(-pid_t(program.processId()), SIGKILL);
+            program.waitForFinished(5000);
+        }
+    });
+    if (faketime.isEmpty())
+        program.start(QStringLiteral(SPELLART_PROGRAM), {});
+    else
+        program.start(faketime, {QStringLiteral("-f"), speed, QStringLiteral(SPELLART_PROGRAM)});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     const auto lines = [&reportFile] {
         QFile f(reportFile);
@@ -180,11 +212,21 @@ void TestDesktopSession::session()
         return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     };
     // A fatal protocol error ends the program early, and the wait with it.
+    // A round to its end is wider: the driver's own time-out ends a program
+    // that hangs first.
+    const int readyWithinMs = faketime.isEmpty() ? 60000 : 200000;
     QTRY_VERIFY_WITH_TIMEOUT(lines().contains(QStringLiteral("ready")) || program.state() == QProcess::NotRunning,
-                             60000);
-    QCOMPARE(program.state(), QProcess::Running);
+                             readyWithinMs);
+    QVERIFY2(program.state() == QProcess::Running, qPrintable(lines().join(QLatin1Char('|'))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("spellart.ini"))));
-    program.terminate();
+    if (faketime.isEmpty()) {
+        program.terminate();
+    } else {
+        // faketime waits for the program as its child and passes on how it ended.
+        const pid_t child = programUnder(program.processId());
+        QVERIFY(child > 0);
+        QCOMPARE(::kill(child, SIGTERM), 0);
+    }
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

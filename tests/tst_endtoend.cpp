@@ -5,43 +5,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "fakeclock.h"
 
 #include <csignal>
 
 #include <signal.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define SPELLART_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SPELLART_ADDRESS_SANITIZER 1
-#endif
-#endif
-
-namespace {
-
-// faketime, which runs the program's clocks and waits faster; empty, with the
-// reason in `why`, where it cannot serve.
-QString faketime(const char *&why)
-{
-#ifdef SPELLART_ADDRESS_SANITIZER
-    // Its library, preloaded, can deadlock in the address sanitizer's start-up
-    // (its first lookups allocate before the allocator is ready).
-    why = "faketime cannot run a program built with the address sanitizer";
-    return {};
-#else
-    const QString path = QStandardPaths::findExecutable(QStringLiteral("faketime"));
-    if (path.isEmpty())
-        why = "faketime is not installed";
-    return path;
-#endif
-}
-
-} // namespace
 
 class TestEndToEnd : public QObject
 {
@@ -261,9 +233,7 @@ void TestEndToEnd::signalWithTheNameBoxOpen()
                              200000);
     QVERIFY2(run.report().contains(QStringLiteral("ready")), qPrintable(run.report().join(QLatin1Char('|'))));
     // faketime waits for the program as its child and passes on how it ended.
-    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(run.process.processId()));
-    QVERIFY(children.open(QIODevice::ReadOnly));
-    const pid_t program = pid_t(children.readAll().trimmed().toLongLong());
+    const pid_t program = programUnder(run.process.processId());
     QVERIFY(program > 0);
     QCOMPARE(::kill(program, SIGTERM), 0);
     // Nothing in the program ends the name box's loop by itself: a program

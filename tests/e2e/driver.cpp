@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -49,6 +50,8 @@ public:
             scriptSession(false);
         else if (mode == QLatin1String("titlebar"))
             scriptSession(true);
+        else if (mode == QLatin1String("titlebarname"))
+            scriptTitleBarAtRoundEnd();
         qApp->installEventFilter(this);
         m_poll.setInterval(m_pollMs);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
@@ -328,24 +331,30 @@ private:
         return widget->windowHandle()->maximumSize() != widget->maximumSize();
     }
     // Presses each button in turn and, once the program has done with the
-    // press, reports whether the window kept its fixed size, was maximized,
-    // or took another size.
+    // press, reports whether the window kept its fixed size, kept the size
+    // it had (a window of a fixed height), was maximized, or took another
+    // size.
     void pressAll(std::function<QWidget *()> find, QList<TitleButton> buttons, const QString &name)
     {
         for (TitleButton button : buttons) {
-            then([find] { return find(); }, [find, button] { press(find(), button); });
+            auto before = std::make_shared<QSize>();
+            then([find] { return find(); }, [find, button, before] {
+                *before = find()->windowHandle()->size();
+                press(find(), button);
+            });
             then([find] {
                 const QWidget *w = find();
                 return !w || !refusing(w);
-            }, [this, find, button, name] {
+            }, [this, find, button, name, before] {
                 QWidget *w = find();
                 const QWindow *window = w ? w->windowHandle() : nullptr;
                 QString state = QStringLiteral("gone");
                 if (window && (window->windowStates() & Qt::WindowMaximized))
                     state = QStringLiteral("maximized");
+                else if (window && isFixed(window) && window->size() == window->maximumSize())
+                    state = QStringLiteral("fixed size");
                 else if (window)
-                    state = isFixed(window) && window->size() == window->maximumSize() ? QStringLiteral("fixed size")
-                                                                                         : QStringLiteral("resized");
+                    state = window->size() == *before ? QStringLiteral("kept its size") : QStringLiteral("resized");
                 log(QStringLiteral("%1 %2: %3")
                         .arg(name, button == TitleButton::Maximize ? QStringLiteral("maximize") : QStringLiteral("minimize"),
                              state));
@@ -380,6 +389,36 @@ private:
             then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
             then([] { return messageBox("Welcome!"); }, [this] { log(QStringLiteral("ready")); });
         }
+    }
+
+    // The title bar at a round's end, under a sped-up clock: the maximize of
+    // the top-ten name box, whose height is fixed and width free, is refused
+    // as a fixed-size box's is. Waits with the name box open.
+    void scriptTitleBarAtRoundEnd()
+    {
+        spedUp();
+        then([] { return mainWindow(); },
+             [this] { log(QStringLiteral("platform: ") + QGuiApplication::platformName()); });
+        then([] { return mainWindow(); }, [] { trigger("mnu_StopRound"); });
+        pressAll([] { return messageBox("Welcome!"); }, {TitleButton::Maximize}, QStringLiteral("message box"));
+        then([] { return messageBox("Welcome!"); },
+             [] { QTest::mouseClick(messageBox("Welcome!")->button(QMessageBox::Ok), Qt::LeftButton); });
+        // The word takes the score into the empty top ten. Clicked, not keyed:
+        // the compositor may not give the main window the keyboard.
+        then([] { return !QApplication::activeModalWidget(); }, [this] {
+            QString word;
+            for (const char *cell : {"cmd_Letter(5)", "cmd_Letter(6)", "cmd_Letter(7)", "cmd_Letter(8)"}) {
+                auto *button = control<QPushButton>(cell);
+                word += button->text();
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            QTest::mouseClick(control<QPushButton>("cmd_enter"), Qt::LeftButton);
+            log(QStringLiteral("formed: ") + word);
+            logState();
+        });
+        const auto name = [] { return nameBox("Please Enter Your Name"); };
+        pressAll(name, {TitleButton::Maximize, TitleButton::Maximize}, QStringLiteral("name box"));
+        then(name, [this] { log(QStringLiteral("ready")); });
     }
 
     QList<Step> m_steps;
