@@ -27,6 +27,7 @@ public:
 
     void announce(const QString &text, Speaker::Kind kind = Speaker::Kind::Event);
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    qint64 now() const { return m_clock(); }
     // A screen reader has just read the focused control: after a return to
     // the window, it has read the window, and what waits may be said.
     void focusRead();

@@ -258,7 +258,7 @@ void MainWindow::buildControls()
     // window on its return.
     m_enter->setStatus([this] {
         m_announcer->focusRead();
-        return m_speaker->statusText();
+        return enterWordDescription();
     });
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
     m_enter->setGeometry(MainLayout::cmd_enter);
@@ -500,6 +500,22 @@ QString MainWindow::spokenDescription() const
     return m_keysQuiet ? QString() : Speaker::keysText();
 }
 
+QString MainWindow::enterWordDescription()
+{
+    // A screen reader reads the focused control as the focus arrives, for
+    // speech and braille alike, within moments; a reading after that is the
+    // player asking where they are, and that is where the keys are useful.
+    // On the focus itself they would be heard on every Tab and every return.
+    constexpr qint64 FocusReading = 1000;
+    const qint64 now = m_announcer->now();
+    if (m_enterReadAt < 0)
+        m_enterReadAt = now;
+    const QString status = m_speaker->statusText();
+    if (now - m_enterReadAt < FocusReading)
+        return status;
+    return status + QLatin1Char(' ') + Speaker::keysText();
+}
+
 bool MainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
@@ -513,6 +529,8 @@ bool MainWindow::event(QEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_enter && event->type() == QEvent::FocusIn)
+        m_enterReadAt = -1; // the next reading is the focus's own
     if (watched == m_client && event->type() == QEvent::Paint) {
         QPainter(m_client).fillRect(static_cast<QPaintEvent *>(event)->rect(), rgb(0x008080));
         // Posted from the first paint, so it runs once that frame has gone out.

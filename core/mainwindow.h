@@ -43,6 +43,9 @@ public:
     // the keys, the first time the window is read and on a where-am-I, not
     // on every return from a dialog.
     QString spokenDescription() const;
+    // Enter Word's description: its status, and the keys when asked again
+    // after the reading that its focus brought.
+    QString enterWordDescription();
 
     static QIcon programIcon();
     // The letter cursor drawn for a screen of this device pixel ratio.
@@ -85,4 +88,6 @@ private:
     bool m_letterCursorPending = false;
     bool m_beenActive = false;
     bool m_keysQuiet = false; // back from a dialog, until the next key
+    // When Enter Word's description was first read since it got the focus; -1 until then.
+    qint64 m_enterReadAt = -1;
 };

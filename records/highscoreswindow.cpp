@@ -283,6 +283,11 @@ void HighScoresWindow::render()
             } else {
                 list->addItem(box.rows[r]);
                 list->item(r)->setSizeHint(QSize(0, m_rowHeight));
+                // A rank is chosen by moving to it, never selected: a row
+                // that reported itself selectable would be read as "not
+                // selected" after every rank.
+                if (c == Rank)
+                    list->item(r)->setFlags(list->item(r)->flags() & ~Qt::ItemIsSelectable);
             }
         }
         for (int r = 0; r < list->count(); ++r) {

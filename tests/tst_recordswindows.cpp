@@ -126,6 +126,7 @@ private slots:
     void highScoresFocusOnTheNewEntry();
     void highScoresFromTheMenuStartOnRankOne();
     void highScoresOneFocusChangePerKey();
+    void highScoresRanksAreNotSelectable();
 
     void gameOptionsWindow();
     void gameOptionsGeometry_data();
@@ -601,6 +602,37 @@ void TestRecordsWindows::highScoresOneFocusChangePerKey()
     for (const char *name : ListNames)
         QCOMPARE(selectedRow(window.findChild<QListWidget *>(name)), 2);
     QCOMPARE(QApplication::focusWidget(), rank);
+}
+
+// A rank is chosen by moving to it; a row that reported itself selectable
+// but not selected is read as "not selected" after every rank. No row of
+// the rank list says it can be selected or is, also the new entry's row
+// that is drawn as marked and the rows the keys move to, and the row with
+// the focus frame says it has the focus.
+void TestRecordsWindows::highScoresRanksAreNotSelectable()
+{
+    Records records;
+    records.HighScores[2] = {"Cy", " 20", "03-10-1997"};
+    auto form = std::make_shared<HighScoresForm>(records);
+    form->lst_rank.ListIndex = 2;
+    form->lst_rank_Click();
+    HighScoresWindow window(form);
+    QListWidget *rank = showWithFocus(window);
+    QVERIFY(rank);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(rank);
+    for (Qt::Key key : {Qt::Key_unknown, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(rank, key);
+        QCOMPARE(list->childCount(), 10);
+        for (int r = 0; r < 10; ++r) {
+            const QAccessible::State state = list->child(r)->state();
+            const QString where = QStringLiteral("row %1 with row %2 current").arg(r).arg(rank->currentRow());
+            QVERIFY2(!state.selectable && !state.selected, qPrintable(where));
+            QVERIFY2(state.focused == (r == rank->currentRow()), qPrintable(where));
+        }
+    }
+    QCOMPARE(rank->currentRow(), 1);
+    QCOMPARE(list->focusChild()->text(QAccessible::Name), QStringLiteral("Rank 2, By, 9 points, 00-00-0000"));
 }
 
 void TestRecordsWindows::gameOptionsWindow()

@@ -18,6 +18,10 @@
 
 namespace {
 
+// The keys of the main window, as a screen reader hears them.
+const char KeyHelp[] = "Type letters to spell a word, Backspace to take one back, Enter to enter it, arrows and "
+                       "space to pick cells, Delete to strike a listed word, F2 for a new game.";
+
 QString description(QObject *o)
 {
     return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
@@ -75,6 +79,7 @@ private slots:
     void clockStepChangesOnlyTheTime();
     void newWordDoesNotMoveTheListFocus();
     void keyHelpNotOnEveryReturn();
+    void keyHelpOnWhereAmI();
     void newGameWaitsForTheReturnToBeRead();
     void fewEventsPerKey_data();
     void fewEventsPerKey();
@@ -252,7 +257,7 @@ void TestScreenReader::statusOnDemand()
     QTest::mouseClick(cell(1), Qt::LeftButton);
     f->rt.advance(24); // 48 ticks: 25 steps
     render();
-    QCOMPARE(description(enter), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
+    QCOMPARE(description(enter), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left ") + KeyHelp);
     QCOMPARE(focusEnter(), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
     QCOMPARE(description(cell(0)), QStringLiteral("Used"));
     QCOMPARE(description(cell(1)), QStringLiteral("Used"));
@@ -609,6 +614,40 @@ void TestScreenReader::keyHelpNotOnEveryReturn()
     QCOMPARE(description(window.get()), QString());
     press(Qt::Key_Left);
     QCOMPARE(description(window.get()), keys);
+}
+
+// A screen reader's where-am-I reads the focused control's name and
+// description, not the window's: Enter Word's description has the keys
+// when it is read again after the reading its focus brought, whether the
+// focus came by Tab or with a return to the window, and not in that reading.
+void TestScreenReader::keyHelpOnWhereAmI()
+{
+    const QString keys = QLatin1String(KeyHelp);
+    auto *enter = child<QPushButton>("cmd_enter");
+    const auto expectReadings = [&](const char *how) {
+        QVERIFY2(enter->hasFocus(), how);
+        const QString status = description(enter); // the focus read out
+        QVERIFY2(status.startsWith(QLatin1String("Word: ")) && !status.contains(QLatin1String("Type letters")),
+                 qPrintable(status));
+        pause += 300;
+        QCOMPARE(description(enter), status); // the same reading, for braille
+        pause += 2000;
+        QCOMPARE(description(enter), status + QLatin1Char(' ') + keys); // where-am-I
+        pause += 5000;
+        QCOMPARE(description(enter), status + QLatin1Char(' ') + keys); // and again
+    };
+    key(enter, Qt::Key_Tab);
+    QVERIFY(!enter->hasFocus());
+    key(QApplication::focusWidget(), Qt::Key_Backtab);
+    expectReadings("back by Shift+Tab");
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    expectReadings("back in the window");
 }
 
 // Back from a dialog, the screen reader first reads the window and its focus;
