@@ -41,9 +41,22 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# Each process and its parent, read from /proc: a minimal system (a fresh
+# chroot) has no ps. A process that ends while it is read is left out.
+processes() {
+  local stat line rest
+  for stat in /proc/[0-9]*/stat; do
+    line=$(cat "$stat" 2>/dev/null) || continue
+    rest=${line##*) } # the name in parentheses may hold blanks
+    rest=${rest#* }   # the state
+    stat=${stat#/proc/}
+    echo "${stat%/stat} ${rest%% *}"
+  done
+}
+
 # The processes below $1, and with "leaves" only those with no child.
 below() {
-  ps -e -o pid=,ppid= | awk -v root="$1" -v only="$2" '
+  processes | awk -v root="$1" -v only="$2" '
     { parent[$1] = $2; pids[NR] = $1 }
     END {
       for (i in pids) {
@@ -59,6 +72,8 @@ below() {
 
 stall_loop() {
   local cycle=0 kind
+  # A stall that fails once must not end the stalling for the rest of the runs.
+  set +e
   trap '[ -s "$state/stopped" ] && xargs -r kill -CONT <"$state/stopped" 2>/dev/null; exit 0' TERM
   while :; do
     sleep "$every"
