@@ -17,6 +17,8 @@ public:
 
     // The accessible description, read afresh each time.
     void setStatus(std::function<QString()> status) { setDescriber(std::move(status)); }
+    // The accessible help text, read afresh each time.
+    void setHelp(std::function<QString()> help) { setHelper(std::move(help)); }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -260,6 +260,7 @@ void MainWindow::buildControls()
         m_announcer->focusRead();
         return enterWordDescription();
     });
+    m_enter->setHelp([this] { return enterWordHelp(); });
     m_enter->setObjectName(QStringLiteral("cmd_enter"));
     m_enter->setGeometry(MainLayout::cmd_enter);
     m_enter->setAutoDefault(false);
@@ -500,7 +501,7 @@ QString MainWindow::spokenDescription() const
     return m_keysQuiet ? QString() : Speaker::keysText();
 }
 
-QString MainWindow::enterWordDescription()
+bool MainWindow::enterAskedAgain()
 {
     // A screen reader reads the focused control as the focus arrives, for
     // speech and braille alike, within moments; a reading after that is the
@@ -510,10 +511,32 @@ QString MainWindow::enterWordDescription()
     const qint64 now = m_announcer->now();
     if (m_enterReadAt < 0)
         m_enterReadAt = now;
+    return now - m_enterReadAt >= FocusReading;
+}
+
+// From Qt 6.8 on a control's help text reaches a screen reader, which reads
+// it afresh on a where-am-I, where it may keep the description it read with
+// the focus; before, the description is all there is.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+constexpr bool KeysInHelp = true;
+#else
+constexpr bool KeysInHelp = false;
+#endif
+
+QString MainWindow::enterWordDescription()
+{
     const QString status = m_speaker->statusText();
-    if (now - m_enterReadAt < FocusReading)
+    if (KeysInHelp || !enterAskedAgain())
         return status;
     return status + QLatin1Char(' ') + Speaker::keysText();
+}
+
+QString MainWindow::enterWordHelp()
+{
+    // A screen reader that reads the help text with the focus, but not the
+    // window's description, hears the keys with the window's first focus.
+    const bool again = enterAskedAgain();
+    return KeysInHelp && (again || m_enterFirstFocus) ? Speaker::keysText() : QString();
 }
 
 bool MainWindow::event(QEvent *event)
@@ -529,8 +552,11 @@ bool MainWindow::event(QEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_enter && event->type() == QEvent::FocusIn)
+    if (watched == m_enter && event->type() == QEvent::FocusIn) {
+        if (m_enterReadAt >= 0)
+            m_enterFirstFocus = false;
         m_enterReadAt = -1; // the next reading is the focus's own
+    }
     if (watched == m_client && event->type() == QEvent::Paint) {
         QPainter(m_client).fillRect(static_cast<QPaintEvent *>(event)->rect(), rgb(0x008080));
         // Posted from the first paint, so it runs once that frame has gone out.

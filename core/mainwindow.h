@@ -43,9 +43,11 @@ public:
     // the keys, the first time the window is read and on a where-am-I, not
     // on every return from a dialog.
     QString spokenDescription() const;
-    // Enter Word's description: its status, and the keys when asked again
-    // after the reading that its focus brought.
+    // Enter Word's description: its status, and with a Qt that has no help
+    // text for a screen reader, the keys when asked again.
     QString enterWordDescription();
+    // Enter Word's help text: the keys when asked again.
+    QString enterWordHelp();
 
     static QIcon programIcon();
     // The letter cursor drawn for a screen of this device pixel ratio.
@@ -90,4 +92,9 @@ private:
     bool m_keysQuiet = false; // back from a dialog, until the next key
     // When Enter Word's description was first read since it got the focus; -1 until then.
     qint64 m_enterReadAt = -1;
+    // Until Enter Word gets the focus again after its first reading: the
+    // window's first focus, which tells the keys.
+    bool m_enterFirstFocus = true;
+    // Whether Enter Word is read again after the reading its focus brought.
+    bool enterAskedAgain();
 };

@@ -35,6 +35,8 @@ public:
             return b->accessibleName().isEmpty() ? QString(b->text()).remove(QLatin1Char('&')) : b->accessibleName();
         case QAccessible::Description:
             return b->description();
+        case QAccessible::Help:
+            return b->help();
         default:
             return QAccessibleWidget::text(t);
         }

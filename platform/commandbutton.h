@@ -23,6 +23,10 @@ public:
     void setDescriber(std::function<QString()> describer) { m_describer = std::move(describer); }
     bool hasDescriber() const { return bool(m_describer); }
     QString description() const { return m_describer ? m_describer() : QString(); }
+    // The accessible help text, asked for each time it is read, as the
+    // description is; only with a describer.
+    void setHelper(std::function<QString()> helper) { m_helper = std::move(helper); }
+    QString help() const { return m_helper ? m_helper() : QString(); }
 
     // Greyed and deaf to clicks and the Tab key, as a disabled button is, but
     // without a state change sent to a screen reader: the state is reported
@@ -47,6 +51,7 @@ private:
     // palette's key, so each paint would add a picture to the cache.
     std::optional<QPalette> m_greyedPalette;
     std::function<QString()> m_describer;
+    std::function<QString()> m_helper;
     bool m_available = true;
     // The focus policy to go back to once available again.
     Qt::FocusPolicy m_availableFocusPolicy = Qt::StrongFocus;

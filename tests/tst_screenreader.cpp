@@ -27,6 +27,15 @@ QString description(QObject *o)
     return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description);
 }
 
+// What a where-am-I reads after the name: the description, then the help
+// text, which some versions of Qt hand a screen reader and others do not.
+QString describedAndHelp(QObject *o)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(o);
+    const QString help = iface->text(QAccessible::Help);
+    return iface->text(QAccessible::Description) + (help.isEmpty() ? QString() : QLatin1Char(' ') + help);
+}
+
 // Every name, description and text that the window's controls report.
 // What would reach a screen reader as a change if it changed: the names and
 // descriptions set on each control (Qt reports each setting), the texts and
@@ -257,7 +266,7 @@ void TestScreenReader::statusOnDemand()
     QTest::mouseClick(cell(1), Qt::LeftButton);
     f->rt.advance(24); // 48 ticks: 25 steps
     render();
-    QCOMPARE(description(enter), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left ") + KeyHelp);
+    QCOMPARE(describedAndHelp(enter), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left ") + KeyHelp);
     QCOMPARE(focusEnter(), QStringLiteral("Word: A B. Score 0. 2 minutes 35 seconds left"));
     QCOMPARE(description(cell(0)), QStringLiteral("Used"));
     QCOMPARE(description(cell(1)), QStringLiteral("Used"));
@@ -616,25 +625,35 @@ void TestScreenReader::keyHelpNotOnEveryReturn()
     QCOMPARE(description(window.get()), keys);
 }
 
-// A screen reader's where-am-I reads the focused control's name and
-// description, not the window's: Enter Word's description has the keys
+// A screen reader's where-am-I reads the focused control's name,
+// description and help text, not the window's: Enter Word tells the keys
 // when it is read again after the reading its focus brought, whether the
 // focus came by Tab or with a return to the window, and not in that reading.
 void TestScreenReader::keyHelpOnWhereAmI()
 {
     const QString keys = QLatin1String(KeyHelp);
     auto *enter = child<QPushButton>("cmd_enter");
+    // The window's first focus: the keys are heard with the window's
+    // description, and where Qt hands a screen reader the help text, which
+    // one may read without that description, with Enter Word's too.
+    const QString first = describedAndHelp(enter);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QVERIFY2(first.endsWith(keys), qPrintable(first));
+#else
+    QVERIFY2(!first.contains(keys), qPrintable(first));
+#endif
+    QCOMPARE(description(window.get()), keys);
     const auto expectReadings = [&](const char *how) {
         QVERIFY2(enter->hasFocus(), how);
-        const QString status = description(enter); // the focus read out
+        const QString status = describedAndHelp(enter); // the focus read out
         QVERIFY2(status.startsWith(QLatin1String("Word: ")) && !status.contains(QLatin1String("Type letters")),
                  qPrintable(status));
         pause += 300;
-        QCOMPARE(description(enter), status); // the same reading, for braille
+        QCOMPARE(describedAndHelp(enter), status); // the same reading, for braille
         pause += 2000;
-        QCOMPARE(description(enter), status + QLatin1Char(' ') + keys); // where-am-I
+        QCOMPARE(describedAndHelp(enter), status + QLatin1Char(' ') + keys); // where-am-I
         pause += 5000;
-        QCOMPARE(description(enter), status + QLatin1Char(' ') + keys); // and again
+        QCOMPARE(describedAndHelp(enter), status + QLatin1Char(' ') + keys); // and again
     };
     key(enter, Qt::Key_Tab);
     QVERIFY(!enter->hasFocus());
