@@ -45,10 +45,8 @@ private slots:
     void lockHeldElsewhereIsReported();
     void replaceOverAnotherFileHandsItBack_data();
     void replaceOverAnotherFileHandsItBack();
-    void fileSavedJustBeforeTheSwapIsHandedBack_data();
-    void fileSavedJustBeforeTheSwapIsHandedBack();
-    void withoutTheSwapAFileSavedMeanwhileIsHandedBack_data();
-    void withoutTheSwapAFileSavedMeanwhileIsHandedBack();
+    void fileSavedMeanwhileIsHandedBack_data();
+    void fileSavedMeanwhileIsHandedBack();
     void onlyARegularFileIsReplaced();
     void readErrorIsReported_data();
     void readErrorIsReported();
@@ -116,70 +114,36 @@ void TestSafeReplace::replaceOverAnotherFileHandsItBack()
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
 }
 
-void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack_data()
+void TestSafeReplace::fileSavedMeanwhileIsHandedBack_data()
 {
     QTest::addColumn<bool>("fileThere");
-    QTest::newRow("over a file") << true;
-    QTest::newRow("where no file was") << false;
+    QTest::addColumn<bool>("withSwap");
+    QTest::newRow("just before the swap, over a file") << true << true;
+    QTest::newRow("just before the swap, where no file was") << false << true;
+    QTest::newRow("without the swap, over a file") << true << false;
+    QTest::newRow("without the swap, where no file was") << false << false;
 }
 
-// The other save lands after every check and before the swap: what it put in
-// place stays, and comes back to be taken in.
-void TestSafeReplace::fileSavedJustBeforeTheSwapIsHandedBack()
+// Another save lands while ours goes in: with the swap, after every check and
+// just before it; where the file system has no swap, while the new file is
+// synced, before the look just before a plain rename. What the other save put
+// in place stays and comes back to be taken in, and the next replace goes in.
+void TestSafeReplace::fileSavedMeanwhileIsHandedBack()
 {
     QFETCH(bool, fileThere);
+    QFETCH(bool, withSwap);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("file"));
     if (fileThere)
         QVERIFY(writeFileBytes(path, "first version"));
-
-    SafeReplace ours(path);
-    QCOMPARE(ours.open(), fileThere);
-    bool landed = false;
-    beforeSwap = [&] {
-        const QString theirs = dir.filePath(QStringLiteral("theirs"));
-        landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
-                                                                         QFile::encodeName(path).constData()) == 0;
-    };
-    QCOMPARE(ours.replace("our version"), SafeReplace::Outcome::Changed);
-    QVERIFY(landed);
-    QCOMPARE(fileBytes(path), QByteArray("their version"));
-    QVERIFY(ours.takeNext());
-    QCOMPARE(readAll(ours), QByteArray("their version"));
-    QVERIFY(!ours.takeNext());
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
-
-    QCOMPARE(ours.replace("both versions"), SafeReplace::Outcome::Replaced);
-    QCOMPARE(fileBytes(path), QByteArray("both versions"));
-    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("file")});
-}
-
-void TestSafeReplace::withoutTheSwapAFileSavedMeanwhileIsHandedBack_data()
-{
-    QTest::addColumn<bool>("fileThere");
-    QTest::newRow("over a file") << true;
-    QTest::newRow("where no file was") << false;
-}
-
-// Where the file system has no swap, the file is looked at again just before
-// a plain rename: one saved while the new file was synced is handed back and
-// stays in place, and the next replace goes in.
-void TestSafeReplace::withoutTheSwapAFileSavedMeanwhileIsHandedBack()
-{
-    QFETCH(bool, fileThere);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("file"));
-    if (fileThere)
-        QVERIFY(writeFileBytes(path, "first version"));
-    swapFlagsRefused = true;
+    swapFlagsRefused = !withSwap;
     const auto restore = qScopeGuard([] { swapFlagsRefused = false; });
 
     SafeReplace ours(path);
     QCOMPARE(ours.open(), fileThere);
     bool landed = false;
-    beforeSync = [&] {
+    (withSwap ? beforeSwap : beforeSync) = [&] {
         const QString theirs = dir.filePath(QStringLiteral("theirs"));
         landed = writeFileBytes(theirs, "their version") && std::rename(QFile::encodeName(theirs).constData(),
                                                                          QFile::encodeName(path).constData()) == 0;
