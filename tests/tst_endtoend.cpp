@@ -158,6 +158,7 @@ void TestEndToEnd::wholeRoundToItsEnd()
     if (faketime.isEmpty())
         QSKIP(why);
     Run run;
+    // Only for a ratio with the program's sped-up clock, with a wide bound (below).
     QElapsedTimer wall;
     wall.start();
     start(run, QStringLiteral("fullround"), {faketime, QStringLiteral("-f"), QStringLiteral("+0 x10")});

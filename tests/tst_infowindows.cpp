@@ -327,6 +327,7 @@ void TestInfoWindows::splashRunsIntoTheAboutBoxAndCloses()
     QCOMPARE(splash.pictureBox()->scaleWidth(), 405);
     QCOMPARE(splash.pictureBox()->scaleHeight(), 261);
 
+    // Only for a lower bound, which a busy machine cannot undercut (below).
     QElapsedTimer clock;
     clock.start();
     struct Seen

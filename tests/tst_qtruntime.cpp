@@ -179,6 +179,7 @@ void TestQtRuntime::dialogsShowTheirWholeTitle()
 void TestQtRuntime::timersFireInsideDialogsAndRestartWhenEnabled()
 {
     QtRuntime rt;
+    // Only for a lower bound, which a busy machine cannot undercut (below).
     QElapsedTimer clock;
     QList<qint64> fired;
     QPointer<QMessageBox> box;
