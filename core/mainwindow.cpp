@@ -8,6 +8,7 @@
 #include "core/keyboardplayer.h"
 #include "core/keyinterpreter.h"
 #include "core/mainlayout.h"
+#include "core/menufocushold.h"
 #include "core/speaker.h"
 #include "core/spokenlabel.h"
 #include "platform/accessiblefactory.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWi
     , m_speaker(&speaker)
 {
     installAccessibleFactoryOnce<mainWindowFactory>();
+    m_menuFocus = new MenuFocusHold(this);
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
     // The program's icon, set on the application, serves every window; a
@@ -170,8 +172,10 @@ QCursor MainWindow::letterCursor(qreal devicePixelRatio)
 // A window opened from a menu opens once the menu has closed and the focus
 // is back in this window: opened at once, the focus coming back after it made
 // a screen reader read this window between the new one's title and its focus.
+// That focus is not told at all: the window takes it on.
 void MainWindow::afterMenu(std::function<void()> open)
 {
+    m_menuFocus->windowComing();
     QTimer::singleShot(0, this, std::move(open));
 }
 
