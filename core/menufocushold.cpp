@@ -1,22 +1,16 @@
-// A menu used by keys tells a screen reader the chosen item's focus, and,
-// leaving its keyboard mode, Qt's menu bar gives the focus back to the
-// control that had it, all before the chosen item runs. When that item opens
-// a window, the window takes the focus at once; a screen reader, which reads
-// a new window before the focus events that came ahead of it, read the item
-// and the main window's control between the window's title and its focus,
-// and then the title again. So those focus events are held until the item
-// has run: dropped when a window is on its way, told in their order when none
-// is (Escape, or an item that opens nothing).
+// Leaving its keyboard mode, Qt's menu bar gives the focus back to the
+// control that had it, before the chosen item runs. When that item opens a
+// window, the new window takes the focus at once, and a screen reader told
+// of the focus in between read the main window between the menu and the
+// window. So that focus is held until the item has run: dropped when a
+// window is on its way, told as before when none is.
 #include "core/menufocushold.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
-
-#include <utility>
 
 namespace {
 
@@ -34,7 +28,10 @@ MenuFocusHold::MenuFocusHold(QWidget *window)
 
 MenuFocusHold::~MenuFocusHold()
 {
-    uninstall();
+    if (m_installed) {
+        QAccessible::installUpdateHandler(m_previous);
+        holding = nullptr;
+    }
 }
 
 void MenuFocusHold::windowComing()
@@ -42,51 +39,36 @@ void MenuFocusHold::windowComing()
     m_windowComing = true;
 }
 
-bool MenuFocusHold::ownMenu(QObject *object) const
-{
-    if (!qobject_cast<QMenu *>(object))
-        return false;
-    for (QObject *o = object; o; o = o->parent())
-        if (o == m_window)
-            return true;
-    return false;
-}
-
 bool MenuFocusHold::eventFilter(QObject *watched, QEvent *event)
 {
-    // Seen before the menu handles the key, so before the focus it tells.
-    if (event->type() == QEvent::KeyPress && ownMenu(watched)) {
-        hold();
-    } else if (event->type() == QEvent::FocusIn
-               && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason && watched->isWidgetType()) {
+    // The menu bar's FocusIn comes before the accessible event that tells it.
+    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason
+        && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        // The menu bar takes the focus with the same reason as it enters its
-        // keyboard mode. Its FocusIn comes before the accessible event.
-        if (widget->window() == m_window && !qobject_cast<QMenuBar *>(widget)) {
-            hold();
-            m_returned = widget;
-        }
+        // The menu bar takes the focus with the same reason as it enters its keyboard mode.
+        if (widget->window() == m_window && !qobject_cast<QMenuBar *>(widget))
+            hold(widget);
     }
     return false;
 }
 
-void MenuFocusHold::hold()
+void MenuFocusHold::hold(QObject *object)
 {
-    if (!m_pending) {
-        m_pending = true;
-        m_windowComing = false;
-        // Runs after the item: the menu runs it before the event loop turns,
-        // and a window it opens comes on a later turn.
-        QTimer::singleShot(0, this, [this, hold = ++m_holds] {
-            if (hold == m_holds)
-                release();
-        });
-    }
-    if (!m_installed) {
-        m_previous = QAccessible::installUpdateHandler(&MenuFocusHold::update);
-        m_installed = true;
-        holding = this;
-    }
+    if (m_pending)
+        release();
+    m_returned = object;
+    m_held = false;
+    m_windowComing = false;
+    m_pending = true;
+    m_previous = QAccessible::installUpdateHandler(&MenuFocusHold::update);
+    m_installed = true;
+    holding = this;
+    // Runs after the item: the menu runs it before the event loop turns, and
+    // a window it opens comes on a later turn.
+    QTimer::singleShot(0, this, [this, hold = ++m_holds] {
+        if (hold == m_holds && m_pending)
+            release();
+    });
 }
 
 void MenuFocusHold::uninstall()
@@ -101,19 +83,11 @@ void MenuFocusHold::uninstall()
 void MenuFocusHold::update(QAccessibleEvent *event)
 {
     MenuFocusHold *h = holding;
-    if (event->type() == QAccessible::Focus) {
-        QObject *object = event->object();
-        if (object && object == h->m_returned) {
-            h->m_held.append({object, event->child()});
-            // The last focus of leaving the menu: the item runs next, and
-            // what it sends goes its way unheld.
-            h->uninstall();
-            return;
-        }
-        if (h->ownMenu(object)) {
-            h->m_held.append({object, event->child()});
-            return;
-        }
+    if (event->type() == QAccessible::Focus && event->object() == h->m_returned) {
+        h->m_held = true;
+        // Nothing else is held back: the layer is given back at once.
+        h->uninstall();
+        return;
     }
     h->pass(event);
 }
@@ -135,18 +109,13 @@ void MenuFocusHold::release()
 {
     uninstall();
     m_pending = false;
-    const QList<Held> held = std::exchange(m_held, {});
-    const QPointer<QObject> returned = std::exchange(m_returned, nullptr);
-    if (std::exchange(m_windowComing, false))
-        return;
-    for (const Held &h : held) {
-        if (!h.object)
-            continue;
-        // A focus that moved on meanwhile was told by its own event.
-        if (h.object == returned && QApplication::focusWidget() != returned)
-            continue;
-        QAccessibleEvent event(h.object.data(), QAccessible::Focus);
-        event.setChild(h.child);
+    const bool tell = m_held && !m_windowComing && m_returned && QApplication::focusWidget() == m_returned;
+    m_held = false;
+    m_windowComing = false;
+    // Told only while it is still where the focus is: a focus that moved on
+    // meanwhile was told by its own event.
+    if (tell) {
+        QAccessibleEvent event(m_returned.data(), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -796,12 +795,11 @@ void TestScreenReader::menuByKeys_data()
     QTest::newRow("Escape") << int(Qt::Key_F) << int(Qt::Key_Escape) << false;
 }
 
-// Choosing a menu item by keys, Qt tells the item's focus and, as the menu
-// closes, hands the focus back to Enter Word, all before the item runs. A
-// window that the item opens takes the focus from there: a screen reader told
-// of those focuses read them after the new window's title, and the main
-// window between the menu and the window. Where no window opens, the focus
-// events come as ever, Enter Word's last.
+// Leaving a menu used by keys, Qt hands the focus back to Enter Word before
+// the chosen item runs. A window that the item opens takes the focus from
+// there: a screen reader told of Enter Word's focus in between read the main
+// window between the menu and the new window. Where no window opens, that
+// focus is what the player hears next, as always.
 void TestScreenReader::menuByKeys()
 {
     QFETCH(int, menu);
@@ -828,18 +826,14 @@ void TestScreenReader::menuByKeys()
         press(Qt::Key_Escape);
     render();
     QVERIFY(!QApplication::activePopupWidget());
-    const auto focuses = [](const QStringList &lines) {
-        return lines.filter(QRegularExpression(QStringLiteral("^Focus ")));
-    };
+    const QString enterFocus = QStringLiteral("Focus cmd_enter");
     if (opens) {
         QCOMPARE(f->rt.shown.size(), shown + 1);
-        QVERIFY2(focuses(atWindow).isEmpty(), qPrintable(atWindow.join(QStringLiteral(", "))));
+        QVERIFY2(!atWindow.contains(enterFocus), qPrintable(atWindow.join(QStringLiteral(", "))));
     } else {
         QCOMPARE(f->rt.shown.size(), shown);
         QVERIFY(enter->hasFocus());
-        const QStringList told = focuses(counted.lines());
-        QVERIFY2(told.count(QStringLiteral("Focus cmd_enter")) == 1 && told.last() == QStringLiteral("Focus cmd_enter"),
-                 qPrintable(counted.lines().join(QStringLiteral(", "))));
+        QVERIFY2(counted.lines().count(enterFocus) == 1, qPrintable(counted.lines().join(QStringLiteral(", "))));
     }
 }
 
