@@ -3,7 +3,10 @@
 // window, the new window takes the focus at once, and a screen reader told
 // of the focus in between read the main window between the menu and the
 // window. So that focus is held until the item has run: dropped when a
-// window is on its way, told as before when none is.
+// window is on its way, told as before when none is. The chosen item's own
+// focus is left as Qt tells it: a screen reader that hears the choosing key
+// only once the window is up takes that window's focus in unread, and reads
+// it only when it comes from somewhere else, such as that item.
 #include "core/menufocushold.h"
 
 #include <QApplication>
