@@ -30,7 +30,9 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -70,12 +72,23 @@ public:
     // reader so while this window still holds it, and a screen reader that
     // reads the state then hears this window activated anew, and reads it
     // between the new window's title and its focus.
+    //
+    // A window opened from the menu leaves this one reported active but for
+    // that moment. A screen reader may handle the key that chose the item
+    // only once the window is up; finding the window it knew no longer
+    // active, it announced the new one itself and took that window's focus
+    // in unread, then read the item and the title again as the events of the
+    // opening reached it. Still active, this window leaves it to those
+    // events, which tell the title once and then the focus.
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
         const QWidget *modal = QApplication::activeModalWidget();
-        if (s.active && modal && modal != widget() && modal->isVisible())
-            s.active = false;
+        if (!modal || modal == widget() || !modal->isVisible())
+            return s;
+        const auto *window = static_cast<const MainWindow *>(widget());
+        // With no window of the program focused, the program is in the background.
+        s.active = window->menuWindowUp() && !window->activationTold() && QGuiApplication::focusWindow();
         return s;
     }
 };
@@ -176,7 +189,11 @@ QCursor MainWindow::letterCursor(qreal devicePixelRatio)
 void MainWindow::afterMenu(std::function<void()> open)
 {
     m_menuFocus->windowComing();
-    QTimer::singleShot(0, this, std::move(open));
+    QTimer::singleShot(0, this, [this, open = std::move(open)] {
+        // The window runs its own loop: it is up until open() returns.
+        const QScopedValueRollback<bool> up(m_menuWindowUp, true);
+        open();
+    });
 }
 
 void MainWindow::buildMenus()
@@ -545,6 +562,10 @@ QString MainWindow::enterWordHelp()
 
 bool MainWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show && windowHandle() && !m_handleWatched) {
+        windowHandle()->installEventFilter(this);
+        m_handleWatched = true;
+    }
     if (event->type() == QEvent::WindowActivate) {
         // A return is read as the focus and the word's status; the keys
         // were heard the first time.
@@ -556,6 +577,15 @@ bool MainWindow::event(QEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window system's focus coming or going is what Qt tells a screen
+    // reader as this window's activation, while it handles it: handled here,
+    // so that the telling is known.
+    if (watched == windowHandle() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        && !m_activationTold) {
+        const QScopedValueRollback<bool> telling(m_activationTold, true);
+        static_cast<QObject *>(watched)->event(event);
+        return true;
+    }
     if (watched == m_enter && event->type() == QEvent::FocusIn) {
         if (m_enterReadAt >= 0)
             m_enterFirstFocus = false;

@@ -44,6 +44,10 @@ public:
     // the keys, the first time the window is read and on a where-am-I, not
     // on every return from a dialog.
     QString spokenDescription() const;
+    // A window opened from the menu is up over this one (it runs its own loop).
+    bool menuWindowUp() const { return m_menuWindowUp; }
+    // Qt is telling a screen reader that this window's activation changes.
+    bool activationTold() const { return m_activationTold; }
     // Enter Word's description: its status, and with a Qt that has no help
     // text for a screen reader, the keys when asked again.
     QString enterWordDescription();
@@ -92,6 +96,9 @@ private:
     bool m_letterCursorPending = false;
     bool m_beenActive = false;
     bool m_keysQuiet = false; // back from a dialog, until the next key
+    bool m_menuWindowUp = false;
+    bool m_activationTold = false;
+    bool m_handleWatched = false;
     // When Enter Word's description was first read since it got the focus; -1 until then.
     qint64 m_enterReadAt = -1;
     // Until Enter Word gets the focus again after its first reading: the

@@ -1,19 +1,24 @@
-// Leaving its keyboard mode, Qt's menu bar gives the focus back to the
-// control that had it, before the chosen item runs. When that item opens a
-// window, the new window takes the focus at once, and a screen reader told
-// of the focus in between read the main window between the menu and the
-// window. So that focus is held until the item has run: dropped when a
-// window is on its way, told as before when none is. The chosen item's own
-// focus is left as Qt tells it: a screen reader that hears the choosing key
-// only once the window is up takes that window's focus in unread, and reads
-// it only when it comes from somewhere else, such as that item.
+// A menu used by keys tells a screen reader the chosen item's focus, and,
+// leaving its keyboard mode, Qt's menu bar gives the focus back to the
+// control that had it, all before the chosen item runs. When that item opens
+// a window, the window takes the focus at once; a screen reader, which reads
+// a new window before the focus events that came ahead of it, read the item
+// and the main window's control between the window's title and its focus,
+// and then the title again. So those focus events are held until the item
+// has run: dropped when a window is on its way, told in their order when none
+// is (Escape, or an item that opens nothing). A screen reader that handles
+// the choosing key only once the window is up is kept to the window's own
+// events by the main window, which stays reported active meanwhile.
 #include "core/menufocushold.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -31,10 +36,7 @@ MenuFocusHold::MenuFocusHold(QWidget *window)
 
 MenuFocusHold::~MenuFocusHold()
 {
-    if (m_installed) {
-        QAccessible::installUpdateHandler(m_previous);
-        holding = nullptr;
-    }
+    uninstall();
 }
 
 void MenuFocusHold::windowComing()
@@ -42,36 +44,51 @@ void MenuFocusHold::windowComing()
     m_windowComing = true;
 }
 
+bool MenuFocusHold::ownMenu(QObject *object) const
+{
+    if (!qobject_cast<QMenu *>(object))
+        return false;
+    for (QObject *o = object; o; o = o->parent())
+        if (o == m_window)
+            return true;
+    return false;
+}
+
 bool MenuFocusHold::eventFilter(QObject *watched, QEvent *event)
 {
-    // The menu bar's FocusIn comes before the accessible event that tells it.
-    if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason
-        && watched->isWidgetType()) {
+    // Seen before the menu handles the key, so before the focus it tells.
+    if (event->type() == QEvent::KeyPress && ownMenu(watched)) {
+        hold();
+    } else if (event->type() == QEvent::FocusIn
+               && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        // The menu bar takes the focus with the same reason as it enters its keyboard mode.
-        if (widget->window() == m_window && !qobject_cast<QMenuBar *>(widget))
-            hold(widget);
+        // The menu bar takes the focus with the same reason as it enters its
+        // keyboard mode. Its FocusIn comes before the accessible event.
+        if (widget->window() == m_window && !qobject_cast<QMenuBar *>(widget)) {
+            hold();
+            m_returned = widget;
+        }
     }
     return false;
 }
 
-void MenuFocusHold::hold(QObject *object)
+void MenuFocusHold::hold()
 {
-    if (m_pending)
-        release();
-    m_returned = object;
-    m_held = false;
-    m_windowComing = false;
-    m_pending = true;
-    m_previous = QAccessible::installUpdateHandler(&MenuFocusHold::update);
-    m_installed = true;
-    holding = this;
-    // Runs after the item: the menu runs it before the event loop turns, and
-    // a window it opens comes on a later turn.
-    QTimer::singleShot(0, this, [this, hold = ++m_holds] {
-        if (hold == m_holds && m_pending)
-            release();
-    });
+    if (!m_pending) {
+        m_pending = true;
+        m_windowComing = false;
+        // Runs after the item: the menu runs it before the event loop turns,
+        // and a window it opens comes on a later turn.
+        QTimer::singleShot(0, this, [this, hold = ++m_holds] {
+            if (hold == m_holds)
+                release();
+        });
+    }
+    if (!m_installed) {
+        m_previous = QAccessible::installUpdateHandler(&MenuFocusHold::update);
+        m_installed = true;
+        holding = this;
+    }
 }
 
 void MenuFocusHold::uninstall()
@@ -86,11 +103,19 @@ void MenuFocusHold::uninstall()
 void MenuFocusHold::update(QAccessibleEvent *event)
 {
     MenuFocusHold *h = holding;
-    if (event->type() == QAccessible::Focus && event->object() == h->m_returned) {
-        h->m_held = true;
-        // Nothing else is held back: the layer is given back at once.
-        h->uninstall();
-        return;
+    if (event->type() == QAccessible::Focus) {
+        QObject *object = event->object();
+        if (object && object == h->m_returned) {
+            h->m_held.append({object, event->child()});
+            // The last focus of leaving the menu: the item runs next, and
+            // what it sends goes its way unheld.
+            h->uninstall();
+            return;
+        }
+        if (h->ownMenu(object)) {
+            h->m_held.append({object, event->child()});
+            return;
+        }
     }
     h->pass(event);
 }
@@ -112,13 +137,18 @@ void MenuFocusHold::release()
 {
     uninstall();
     m_pending = false;
-    const bool tell = m_held && !m_windowComing && m_returned && QApplication::focusWidget() == m_returned;
-    m_held = false;
-    m_windowComing = false;
-    // Told only while it is still where the focus is: a focus that moved on
-    // meanwhile was told by its own event.
-    if (tell) {
-        QAccessibleEvent event(m_returned.data(), QAccessible::Focus);
+    const QList<Held> held = std::exchange(m_held, {});
+    const QPointer<QObject> returned = std::exchange(m_returned, nullptr);
+    if (std::exchange(m_windowComing, false))
+        return;
+    for (const Held &h : held) {
+        if (!h.object)
+            continue;
+        // A focus that moved on meanwhile was told by its own event.
+        if (h.object == returned && QApplication::focusWidget() != returned)
+            continue;
+        QAccessibleEvent event(h.object.data(), QAccessible::Focus);
+        event.setChild(h.child);
         QAccessible::updateAccessibility(&event);
     }
 }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -795,11 +796,16 @@ void TestScreenReader::menuByKeys_data()
     QTest::newRow("Escape") << int(Qt::Key_F) << int(Qt::Key_Escape) << false;
 }
 
-// Leaving a menu used by keys, Qt hands the focus back to Enter Word before
-// the chosen item runs. A window that the item opens takes the focus from
-// there: a screen reader told of Enter Word's focus in between read the main
-// window between the menu and the new window. Where no window opens, that
-// focus is what the player hears next, as always.
+// Choosing a menu item by keys, Qt tells the item's focus and, as the menu
+// closes, hands the focus back to Enter Word, all before the item runs. A
+// window that the item opens takes the focus from there: a screen reader told
+// of those focuses read them after the new window's title, and the main
+// window between the menu and the window. Where no window opens, the focus
+// events come as ever, Enter Word's last. While the window is up,
+// the main window still answers that it is active: a screen reader that
+// handles the choosing key only then, finding it inactive, announced the
+// window itself, took its focus in unread, and read the title again after
+// the chosen item.
 void TestScreenReader::menuByKeys()
 {
     QFETCH(int, menu);
@@ -814,8 +820,25 @@ void TestScreenReader::menuByKeys()
     QVERIFY(popup);
     AccessibleEvents counted;
     QStringList atWindow;
+    // Read while the window is up and active, as a screen reader handling
+    // the chosen item's key late reads it.
+    bool windowActive = false;
+    bool mainActive = false;
+    QStringList mainActivations;
     f->rt.reply([&](const ScriptedRuntime::Shown &) {
         atWindow = counted.lines();
+        const qsizetype opening = counted.events().size();
+        QDialog dialog(window.get());
+        dialog.setModal(true);
+        new QPushButton(QStringLiteral("OK"), &dialog);
+        dialog.show();
+        dialog.activateWindow();
+        windowActive = QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); });
+        QCoreApplication::processEvents();
+        mainActive = QAccessible::queryAccessibleInterface(window.get())->state().active;
+        for (const AccessibleEvents::Event &e : counted.events().mid(opening))
+            if (!e.activation.isEmpty() && e.object == QLatin1String("frm_main"))
+                mainActivations << e.activation;
         return QString();
     });
     const qsizetype shown = f->rt.shown.size();
@@ -826,14 +849,22 @@ void TestScreenReader::menuByKeys()
         press(Qt::Key_Escape);
     render();
     QVERIFY(!QApplication::activePopupWidget());
-    const QString enterFocus = QStringLiteral("Focus cmd_enter");
+    const auto focuses = [](const QStringList &lines) {
+        return lines.filter(QRegularExpression(QStringLiteral("^Focus ")));
+    };
     if (opens) {
         QCOMPARE(f->rt.shown.size(), shown + 1);
-        QVERIFY2(!atWindow.contains(enterFocus), qPrintable(atWindow.join(QStringLiteral(", "))));
+        QVERIFY2(focuses(atWindow).isEmpty(), qPrintable(atWindow.join(QStringLiteral(", "))));
+        QVERIFY(windowActive);
+        // Still active to one who asks, though its loss of activation was told as such.
+        QVERIFY(mainActive);
+        QVERIFY2(!mainActivations.contains(QStringLiteral("active")), qPrintable(mainActivations.join(QStringLiteral(", "))));
     } else {
         QCOMPARE(f->rt.shown.size(), shown);
         QVERIFY(enter->hasFocus());
-        QVERIFY2(counted.lines().count(enterFocus) == 1, qPrintable(counted.lines().join(QStringLiteral(", "))));
+        const QStringList told = focuses(counted.lines());
+        QVERIFY2(told.count(QStringLiteral("Focus cmd_enter")) == 1 && told.last() == QStringLiteral("Focus cmd_enter"),
+                 qPrintable(counted.lines().join(QStringLiteral(", "))));
     }
 }
 
