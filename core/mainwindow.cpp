@@ -8,6 +8,7 @@
 #include "core/keyboardplayer.h"
 #include "core/keyinterpreter.h"
 #include "core/mainlayout.h"
+#include "core/menufocushold.h"
 #include "core/speaker.h"
 #include "core/spokenlabel.h"
 #include "platform/accessiblefactory.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(Game &game, KeyboardPlayer &player, Speaker &speaker, QWi
     , m_speaker(&speaker)
 {
     installAccessibleFactoryOnce<mainWindowFactory>();
+    m_menuFocus = new MenuFocusHold(this);
     setObjectName(QStringLiteral("frm_main"));
     setWindowTitle(QStringLiteral("Spellart"));
     // The program's icon, set on the application, serves every window; a
@@ -170,8 +172,10 @@ QCursor MainWindow::letterCursor(qreal devicePixelRatio)
 // A window opened from a menu opens once the menu has closed and the focus
 // is back in this window: opened at once, the focus coming back after it made
 // a screen reader read this window between the new one's title and its focus.
+// That focus is not told at all: the window takes it on.
 void MainWindow::afterMenu(std::function<void()> open)
 {
+    m_menuFocus->windowComing();
     QTimer::singleShot(0, this, std::move(open));
 }
 
@@ -348,9 +352,12 @@ void MainWindow::render()
     for (int i = 0; i < Board::Cells; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
         CommandButton *button = m_cells[i];
-        if (button->text() != cell.Caption)
+        // The name follows the caption alone: written out again only when
+        // the letters are mixed, not on every click.
+        if (button->text() != cell.Caption || button->accessibleName().isEmpty()) {
             button->setText(cell.Caption);
-        setName(button, m_speaker->cellName(i));
+            setName(button, m_speaker->cellName(i));
+        }
         // Not setEnabled(): a Return frees every cell of the word, and a
         // state change sent for each would flood a screen reader.
         button->setAvailable(cell.Enabled);
@@ -372,7 +379,6 @@ void MainWindow::render()
         m_timerBar->setGeometry(barGeometry);
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
-    m_hider->raise();
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);

@@ -17,6 +17,7 @@ class CommandButton;
 class EnterWordButton;
 class Game;
 class KeyboardPlayer;
+class MenuFocusHold;
 class Speaker;
 class SpokenLabel;
 class QAction;
@@ -82,6 +83,7 @@ private:
     QWidget *m_hider = nullptr;
     QAction *m_stopRound = nullptr;
     Announcer *m_announcer = nullptr;
+    MenuFocusHold *m_menuFocus = nullptr;
     KeyboardPlayer *m_player;
     Speaker *m_speaker;
     // Drawn once the first frame is on the screen: drawing it first kept the

@@ -93,6 +93,8 @@ private slots:
     void fewEventsPerKey_data();
     void fewEventsPerKey();
     void aWindowOverTheMainOneLeavesItInactive();
+    void menuByKeys_data();
+    void menuByKeys();
 
 private:
     // Each step as if the player paused: the announcer then shows each text
@@ -778,6 +780,61 @@ void TestScreenReader::aWindowOverTheMainOneLeavesItInactive()
     QTRY_VERIFY(window->isActiveWindow());
     render();
     QVERIFY(main->state().active);
+}
+
+void TestScreenReader::menuByKeys_data()
+{
+    QTest::addColumn<int>("menu"); // the key pressed with Alt
+    QTest::addColumn<int>("item"); // the key pressed in the menu
+    QTest::addColumn<bool>("opens"); // whether the item opens a window
+    QTest::newRow("High Scores") << int(Qt::Key_F) << int(Qt::Key_H) << true;
+    QTest::newRow("Options") << int(Qt::Key_G) << int(Qt::Key_O) << true;
+    QTest::newRow("How to Play") << int(Qt::Key_H) << int(Qt::Key_H) << true;
+    QTest::newRow("About") << int(Qt::Key_H) << int(Qt::Key_A) << true;
+    QTest::newRow("New Game") << int(Qt::Key_F) << int(Qt::Key_N) << false;
+    QTest::newRow("Escape") << int(Qt::Key_F) << int(Qt::Key_Escape) << false;
+}
+
+// Leaving a menu used by keys, Qt hands the focus back to Enter Word before
+// the chosen item runs. A window that the item opens takes the focus from
+// there: a screen reader told of Enter Word's focus in between read the main
+// window between the menu and the new window. Where no window opens, that
+// focus is what the player hears next, as always.
+void TestScreenReader::menuByKeys()
+{
+    QFETCH(int, menu);
+    QFETCH(int, item);
+    QFETCH(bool, opens);
+    startRound();
+    auto *enter = child<QPushButton>("cmd_enter");
+    QVERIFY(enter->hasFocus());
+    QTest::keyClick(window.get(), Qt::Key(menu), Qt::AltModifier);
+    render();
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    AccessibleEvents counted;
+    QStringList atWindow;
+    f->rt.reply([&](const ScriptedRuntime::Shown &) {
+        atWindow = counted.lines();
+        return QString();
+    });
+    const qsizetype shown = f->rt.shown.size();
+    QTest::keyClick(popup, Qt::Key(item));
+    render();
+    // Escape steps back to the menu bar first, a second one leaves it.
+    if (item == Qt::Key_Escape && QApplication::focusWidget() != enter)
+        press(Qt::Key_Escape);
+    render();
+    QVERIFY(!QApplication::activePopupWidget());
+    const QString enterFocus = QStringLiteral("Focus cmd_enter");
+    if (opens) {
+        QCOMPARE(f->rt.shown.size(), shown + 1);
+        QVERIFY2(!atWindow.contains(enterFocus), qPrintable(atWindow.join(QStringLiteral(", "))));
+    } else {
+        QCOMPARE(f->rt.shown.size(), shown);
+        QVERIFY(enter->hasFocus());
+        QVERIFY2(counted.lines().count(enterFocus) == 1, qPrintable(counted.lines().join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(TestScreenReader)
