@@ -369,9 +369,12 @@ void MainWindow::render()
     for (int i = 0; i < Board::Cells; ++i) {
         const Game::LetterCell &cell = m_game.cmd_Letter[i];
         CommandButton *button = m_cells[i];
-        if (button->text() != cell.Caption)
+        // The name follows the caption alone: written out again only when
+        // the letters are mixed, not on every click.
+        if (button->text() != cell.Caption || button->accessibleName().isEmpty()) {
             button->setText(cell.Caption);
-        setName(button, m_speaker->cellName(i));
+            setName(button, m_speaker->cellName(i));
+        }
         // Not setEnabled(): a Return frees every cell of the word, and a
         // state change sent for each would flood a screen reader.
         button->setAvailable(cell.Enabled);
@@ -393,7 +396,6 @@ void MainWindow::render()
         m_timerBar->setGeometry(barGeometry);
     setBackground(m_timerBar, bar.BackColor);
     m_timerBar->setVisible(bar.Visible);
-    m_hider->raise();
 
     m_stopRound->setText(m_game.mnu_StopRound.Caption);
     m_stopRound->setEnabled(m_game.mnu_StopRound.Enabled);

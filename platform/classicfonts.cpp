@@ -88,7 +88,8 @@ QFont scaled(const QFont &font, double factor)
     QFont f = font;
     // Each setter marks its attribute as the widget's own.
     f.setFamilies(font.families());
-    f.setStyleHint(font.styleHint());
+    // Given no strategy, setStyleHint() resets it to the default.
+    f.setStyleHint(font.styleHint(), font.styleStrategy());
     f.setWeight(font.weight());
     f.setStyle(font.style());
     if (font.pointSizeF() > 0)

@@ -8,12 +8,16 @@
 #include "platform/contrast.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,12 +158,12 @@ void CommandButton::keyPressEvent(QKeyEvent *event)
 // draws, which may be lighter than the palette's button colour.
 void CommandButton::paintEvent(QPaintEvent *event)
 {
-    if (isAvailable()) {
-        QPushButton::paintEvent(event);
-        return;
-    }
     QStyleOptionButton option;
     initStyleOption(&option);
+    if (isAvailable()) {
+        paintButton(option, event->region());
+        return;
+    }
     // Drawn as Qt draws a disabled button, which takes no hover or press.
     option.state &= ~(QStyle::State_Enabled | QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_HasFocus);
     option.palette.setCurrentColorGroup(QPalette::Disabled);
@@ -180,8 +184,71 @@ void CommandButton::paintEvent(QPaintEvent *event)
     }
     option.palette = *m_greyedPalette;
     option.palette.setCurrentColorGroup(QPalette::Disabled);
+    paintButton(option, event->region());
+}
+
+// Buttons laid edge to edge may overlap by a pixel, and a button repainted
+// (as a press or the pointer's hover does at once) then repaints the strip it
+// shares with each neighbour: the neighbour's caption lies nowhere in such a
+// strip, so only its face is drawn there, which is all the strip shows.
+void CommandButton::paintButton(const QStyleOptionButton &option, const QRegion &region)
+{
     QStylePainter painter(this);
-    painter.drawControl(QStyle::CE_PushButton, option);
+    const bool captionOutside = !(option.state & QStyle::State_HasFocus)
+        && !region.intersects(style()->subElementRect(QStyle::SE_PushButtonContents, &option, this));
+    if (!captionOutside) {
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    // The style works out the face's colours each time before it finds the
+    // face it drew before; a strip is repainted for every neighbour of every
+    // press, so the face is kept here, as the style drew it, once for all the
+    // buttons that share its look. Copied onto a clear picture, the style's
+    // drawing is the same pixels, and so is drawing that picture.
+    struct Face
+    {
+        const QStyle *style;
+        QStyle::State state;
+        QStyleOptionButton::ButtonFeatures features;
+        qint64 palette;
+        QPalette::ColorGroup group;
+        Qt::LayoutDirection direction;
+        QSize size;
+        qreal ratio;
+        QPixmap pixmap;
+    };
+    static QList<Face> faces; // the latest first
+    // Let go with the application, before the pictures' platform is.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { faces.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    const qreal ratio = devicePixelRatioF();
+    const auto same = [&](const Face &f) {
+        return f.style == style() && f.state == option.state && f.features == option.features
+            && f.palette == option.palette.cacheKey() && f.group == option.palette.currentColorGroup()
+            && f.direction == option.direction && f.size == option.rect.size() && f.ratio == ratio;
+    };
+    const auto found = std::find_if(faces.begin(), faces.end(), same);
+    if (found == faces.end()) {
+        QPixmap pixmap((QSizeF(option.rect.size()) * ratio).toSize());
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter onPixmap(&pixmap);
+            style()->drawControl(QStyle::CE_PushButtonBevel, &option, &onPixmap, this);
+        }
+        // A few looks at a time: enabled, hovered, pressed.
+        constexpr qsizetype MostFaces = 6;
+        if (faces.size() >= MostFaces)
+            faces.removeLast();
+        faces.prepend({style(), option.state, option.features, option.palette.cacheKey(),
+                       option.palette.currentColorGroup(), option.direction, option.rect.size(), ratio, pixmap});
+    } else if (found != faces.begin()) {
+        std::rotate(faces.begin(), found, found + 1);
+    }
+    painter.drawPixmap(option.rect.topLeft(), faces.first().pixmap);
 }
 
 void CommandButton::changeEvent(QEvent *event)

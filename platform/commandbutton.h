@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QStyleOptionButton;
+
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void paintButton(const QStyleOptionButton &option, const QRegion &region);
+
     // The palette with the greyed caption's colour, worked out at the first
     // greyed paint and kept until the palette, the style or the size changes
     // the face. Kept whole, not set afresh at every paint: a palette changed

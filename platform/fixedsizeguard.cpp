@@ -45,6 +45,13 @@ bool FixedSizeGuard::eventFilter(QObject *watched, QEvent *event)
             restore(window);
             window->setWindowStates(window->windowStates() & ~Enlarged);
         }
+    } else if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+        // The compositor's own state, as it answers: a request of the program
+        // changes the window's state at once and sends no such event.
+        auto *window = qobject_cast<QWindow *>(watched);
+        const auto refusal = window ? m_refusing.find(window) : m_refusing.end();
+        if (refusal != m_refusing.end())
+            refusal->shownEnlarged = window->windowStates() & Enlarged;
     } else if (event->type() == QEvent::Expose) {
         // Qt sends a new size only while the window is exposed, and a window
         // whose frame the compositor was late to show is not; its next frame
@@ -53,29 +60,49 @@ bool FixedSizeGuard::eventFilter(QObject *watched, QEvent *event)
         auto *window = qobject_cast<QWindow *>(watched);
         if (window && window->isExposed() && window->property(GuardedProperty).toBool()) {
             window->resize(window->size());
-            leaveOnceDrawn(window);
+            onceDrawn(window);
         }
     }
     return false;
 }
 
-// The compositor takes a request to leave the maximized state only once a
-// frame of that state is on screen: asked between its acknowledgement and
-// that frame, it compares the request with the state still shown, finds no
-// change and never answers. Exposed, a window draws its frame as the event
-// is handled, so the request goes out just after.
-void FixedSizeGuard::leaveOnceDrawn(QWindow *window)
+// The compositor's state moves on only with a frame drawn in the state it
+// last configured: a request made between its acknowledgement and that
+// frame is compared with the state still shown, and one that asks for that
+// state is taken for no change and never answered. So the guard asks to
+// leave the maximized state once a frame of it is drawn, and gives the
+// window its bounds back once a frame of the normal state is; a maximize
+// asked for before that frame is asked for again after it. Exposed, a
+// window draws its frame as the event is handled, so these go out just
+// after.
+void FixedSizeGuard::onceDrawn(QWindow *window)
 {
     const auto refusal = m_refusing.find(window);
-    if (refusal == m_refusing.end() || !refusal->leaving || !window->isExposed()
-        || !(window->windowStates() & Enlarged) || window->size() != refusal->enlarged)
+    if (refusal == m_refusing.end())
         return;
-    refusal->leaving = false;
     QPointer<QWindow> target(window);
-    QTimer::singleShot(0, this, [target] {
-        if (target && (target->windowStates() & Enlarged))
-            target->setWindowStates(target->windowStates() & ~Enlarged);
-    });
+    if (refusal->leaving && refusal->shownEnlarged && window->size() == refusal->enlarged) {
+        refusal->leaving = false;
+        QTimer::singleShot(0, this, [target] {
+            if (target && (target->windowStates() & Enlarged))
+                target->setWindowStates(target->windowStates() & ~Enlarged);
+        });
+    } else if (refusal->settling) {
+        QTimer::singleShot(0, this, [this, target] {
+            const auto refusal = target ? m_refusing.find(target) : m_refusing.end();
+            if (refusal == m_refusing.end() || !refusal->settling)
+                return;
+            if (!(target->windowStates() & Enlarged)) {
+                restore(target);
+                return;
+            }
+            // Asked for again before the frame: the compositor took it for no
+            // change. Qt sends what differs from the compositor's last state.
+            refusal->settling = false;
+            refusal->enlarged = QSize();
+            target->setWindowStates(target->windowStates());
+        });
+    }
 }
 
 void FixedSizeGuard::guard(QWindow *window)
@@ -92,51 +119,40 @@ void FixedSizeGuard::guard(QWindow *window)
 }
 
 // The request has just been sent and the compositor's answer is yet to come:
-// lift the bounds now, so that the window can take the maximized size.
+// lift the bounds now, so that the window can take the maximized size. One
+// made while a maximize is being refused is settled by the refusal.
 void FixedSizeGuard::stateChanged(QWindow *window)
 {
-    if (!(window->windowStates() & Enlarged))
+    if (!(window->windowStates() & Enlarged) || m_refusing.contains(window) || !isBounded(window))
         return;
-    const auto refusal = m_refusing.find(window);
-    if (refusal != m_refusing.end()) {
-        // Asked for once the compositor had put the window back in the normal
-        // state, before the guard heard of it: Qt has taken the normal size
-        // (a window's size is read from the platform) and the request has
-        // gone out. Asked for earlier, Qt keeps it to itself.
-        if (refusal->enlarged.isValid() && window->size() != refusal->enlarged)
-            refusal->askedAgain = true;
-        return;
-    }
-    if (!isBounded(window))
-        return;
-    m_refusing.insert(window, {window->maximumSize(), window->size(), window->size(), QSize(), false});
+    Refusal refusal;
+    refusal.maximum = window->maximumSize();
+    refusal.normal = window->size();
+    refusal.seen = window->size();
+    m_refusing.insert(window, refusal);
     window->setMaximumSize(QSize(Unbounded, Unbounded));
 }
 
-// The compositor's answers come as new sizes, a width and a height apart.
-// Until the window has been maximized, one in the normal state comes from
-// before the request (the window keeps its size then) and changes nothing.
+// The compositor's answers come as new sizes, a width and a height apart,
+// each after the state it goes with. Until the window has been maximized,
+// one in the normal state comes from before the request (the window keeps
+// its size then) and changes nothing.
 void FixedSizeGuard::sizeChanged(QWindow *window)
 {
     const auto refusal = m_refusing.find(window);
     if (refusal == m_refusing.end() || window->size() == refusal->seen)
         return;
     refusal->seen = window->size();
-    if (window->windowStates() & Enlarged) {
+    if (refusal->shownEnlarged) {
         // Maximized at last: leave the state once a frame of it is drawn.
         refusal->enlarged = window->size();
-        refusal->askedAgain = false;
         refusal->leaving = true;
-        return;
-    }
-    if (refusal->askedAgain) {
-        // Back in the normal state, but the maximized size is on its way.
-        refusal->askedAgain = false;
-        refusal->enlarged = QSize();
+        refusal->settling = false;
         return;
     }
     // The compositor has put the window back in the normal state.
-    restore(window);
+    refusal->leaving = false;
+    refusal->settling = true;
 }
 
 void FixedSizeGuard::restore(QWindow *window)

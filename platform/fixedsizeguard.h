@@ -32,7 +32,7 @@ private:
     void stateChanged(QWindow *window);
     void sizeChanged(QWindow *window);
     void restore(QWindow *window);
-    void leaveOnceDrawn(QWindow *window);
+    void onceDrawn(QWindow *window);
 
     // A window whose maximize is being refused.
     struct Refusal
@@ -41,8 +41,9 @@ private:
         QSize normal; // its size when the maximize was asked for
         QSize seen; // its size when the guard last heard of one
         QSize enlarged; // its maximized size, once it had it
-        bool askedAgain = false; // maximize asked for once more, the answer to come
+        bool shownEnlarged = false; // the compositor's last state is the maximized one
         bool leaving = false; // maximized, to be left once a frame of it is drawn
+        bool settling = false; // back in the normal state, the bounds to come back once a frame of it is drawn
     };
     QHash<QWindow *, Refusal> m_refusing;
 };

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@ private slots:
     void keysPressTheFocusedButton_data();
     void keysPressTheFocusedButton();
     void unavailableActsAsDisabled();
+    void overlappingButtonsShowWhatTheyDraw();
 };
 
 void TestCommandButton::cleanup()
@@ -192,6 +194,44 @@ void TestCommandButton::unavailableActsAsDisabled()
     QCOMPARE(QApplication::focusWidget(), greyed);
     QTest::mouseClick(greyed, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+// Buttons laid edge over edge, as the letter cells are, repaint the strips
+// they share when one of them is hovered, pressed and let go: what the window
+// shows after each step is what a fresh drawing of the whole window shows,
+// greyed button and focus frame included.
+void TestCommandButton::overlappingButtonsShowWhatTheyDraw()
+{
+    QWidget window;
+    window.setFixedSize(3 * 56 + 1, 2 * 48 + 1);
+    QList<CommandButton *> cells;
+    for (int i = 0; i < 6; ++i) {
+        auto *cell = new CommandButton(QString(QChar(u'A' + i)), &window);
+        cell->setGeometry(56 * (i % 3), 48 * (i / 3), 57, 49);
+        cells << cell;
+    }
+    cells[1]->setAvailable(false);
+    cells[5]->setFocus(Qt::TabFocusReason);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The offscreen platform grabs a window from what was painted into it.
+    const auto shown = [&window] {
+        QCoreApplication::processEvents();
+        return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto drawn = [&window] { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QCOMPARE(shown(), drawn());
+    for (CommandButton *cell : std::as_const(cells)) {
+        const QPoint centre = cell->rect().center();
+        QTest::mouseMove(cell, centre);
+        QCOMPARE(shown(), drawn());
+        QTest::mousePress(cell, Qt::LeftButton, {}, centre);
+        QCOMPARE(shown(), drawn());
+        QTest::mouseRelease(cell, Qt::LeftButton, {}, centre);
+        QCOMPARE(shown(), drawn());
+    }
+    QTest::mouseMove(&window, QPoint(window.width() - 1, window.height() - 1));
+    QCOMPARE(shown(), drawn());
 }
 
 QTEST_MAIN(TestCommandButton)

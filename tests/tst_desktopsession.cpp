@@ -143,6 +143,12 @@ void TestDesktopSession::session_data()
                        "message box maximize: fixed size", "message box maximize: fixed size",
                        "message box minimize: fixed size",
                        "options maximize: *", "options minimize: *", "ready"};
+    // Pressed again between the compositor's acknowledged normal state and
+    // the frame of it, the maximize was never answered: the compositor
+    // compared it with the maximized state still shown.
+    QTest::newRow("Wayland alone: maximize pressed again as the window is put back")
+        << false << QString() << "titlebaragain" << QString()
+        << QStringList{"platform: wayland", "pressed again", "main window maximize: fixed size", "ready"};
     // The round's three minutes pass in about 18 s. The name box is as wide
     // as the player likes but of a fixed height: the compositor ended the
     // program at its first maximize.

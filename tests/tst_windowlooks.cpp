@@ -36,6 +36,8 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -401,6 +403,8 @@ private slots:
     void designFontsNameTheFamilyTheyGet();
     void installedFamilyChosenFirst_data();
     void installedFamilyChosenFirst();
+    void unshapedTextsDrawAsShaped();
+    void fittingKeepsTheStyleStrategy();
     void accessKeysUnique_data();
     void accessKeysUnique();
 
@@ -627,6 +631,57 @@ void TestWindowLooks::installedFamilyChosenFirst()
     QFETCH(QStringList, families);
     QFETCH(QStringList, chosen);
     QCOMPARE(ClassicFonts::installedFirst(families), chosen);
+}
+
+// The letter cells are drawn without the shaper, which saves loading their
+// face's shaping tables at start-up but would lose its kerning and
+// ligatures. A cell shows one letter, where neither applies: each is drawn
+// both ways with the fonts installed. (The score's digits could not be
+// drawn so: the sans serif faces kern "11".)
+void TestWindowLooks::unshapedTextsDrawAsShaped()
+{
+    const auto w = makeWindow(QStringLiteral("main"));
+    QList<const QWidget *> unshaped;
+    for (const QWidget *control : w->window->findChildren<QWidget *>())
+        if (control->font().styleStrategy() & QFont::PreferNoShaping)
+            unshaped << control;
+    QCOMPARE(unshaped.size(), 20);
+
+    const auto draw = [](const QFont &font, const QString &text) {
+        QImage image(80, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    QStringList differing;
+    for (const QWidget *cell : unshaped) {
+        QVERIFY2(cell->objectName().startsWith(QLatin1String("cmd_Letter(")), qPrintable(cell->objectName()));
+        QFont shaped = cell->font();
+        shaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            if (draw(cell->font(), QString(QChar(c))) != draw(shaped, QString(QChar(c))))
+                differing << cell->objectName() + QLatin1Char(' ') + QChar(c);
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1String(", "))));
+}
+
+// The caption fitting gives each control its font at the fitted size with
+// every other attribute as it was, the style strategy too.
+void TestWindowLooks::fittingKeepsTheStyleStrategy()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.setFont(ClassicFonts::sansSerif());
+    auto *label = new QLabel(QStringLiteral("Caption"), &window);
+    label->setGeometry(10, 10, 150, 30);
+    QFont font = ClassicFonts::sansSerif();
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    label->setFont(font);
+    ClassicFonts::fitCaptions(&window);
+    QCOMPARE(label->font().styleStrategy(), font.styleStrategy());
 }
 
 void TestWindowLooks::accessKeysUnique_data()

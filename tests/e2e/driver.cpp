@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSize>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +53,8 @@ public:
             scriptSession(true);
         else if (mode == QLatin1String("titlebarname"))
             scriptTitleBarAtRoundEnd();
+        else if (mode == QLatin1String("titlebaragain"))
+            scriptMaximizeAgainAsPutBack();
         qApp->installEventFilter(this);
         m_poll.setInterval(m_pollMs);
         connect(&m_poll, &QTimer::timeout, this, &Driver::poll);
@@ -304,6 +307,15 @@ private:
             ++m_ticks;
         // The signal comes while the main window is being shown, before
         // start-up is over.
+        // Pressed again the moment the compositor's normal state reaches
+        // the window, before a frame of it is drawn.
+        if (m_pressOnPutBack && event->type() == QEvent::Resize && watched == m_pressOnPutBack->windowHandle()
+            && static_cast<QResizeEvent *>(event)->size() == m_putBackSize) {
+            QWidget *widget = m_pressOnPutBack;
+            m_pressOnPutBack = nullptr;
+            log(QStringLiteral("pressed again"));
+            press(widget, TitleButton::Maximize);
+        }
         if (m_raiseOnShow && event->type() == QEvent::Show && watched->objectName() == QLatin1String("frm_main")) {
             log(QStringLiteral("raising"));
             std::raise(SIGTERM);
@@ -421,6 +433,21 @@ private:
         then(name, [this] { log(QStringLiteral("ready")); });
     }
 
+    // The main window's maximize pressed a second time as the compositor
+    // puts it back in the normal state: between its acknowledgement and the
+    // frame of it, when the compositor takes a maximize for no change. The
+    // second press is refused as the first.
+    void scriptMaximizeAgainAsPutBack()
+    {
+        then([] { return mainWindow(); }, [this] {
+            log(QStringLiteral("platform: ") + QGuiApplication::platformName());
+            m_pressOnPutBack = mainWindow();
+            m_putBackSize = mainWindow()->windowHandle()->size();
+        });
+        pressAll([] { return mainWindow(); }, {TitleButton::Maximize}, QStringLiteral("main window"));
+        then([] { return mainWindow(); }, [this] { log(QStringLiteral("ready")); });
+    }
+
     QList<Step> m_steps;
     int m_next = 0;
     bool m_busy = false;
@@ -439,6 +466,8 @@ private:
     int m_ticks = 0; // of the game's timer, from the start
     int m_roundTicks = 0;
     bool m_raiseOnShow = false;
+    QWidget *m_pressOnPutBack = nullptr;
+    QSize m_putBackSize;
 };
 
 } // namespace
