@@ -334,6 +334,7 @@ SafeReplace::Outcome SafeReplace::replace(QByteArrayView bytes)
 {
     m_failure = {};
     m_syncError = 0;
+    m_stoodInPlace = false;
     closeAll();
     if (m_placeFailure) {
         m_failure = m_placeFailure;
@@ -427,6 +428,7 @@ SafeReplace::Outcome SafeReplace::swapIn(int fd, const QByteArray &temporary)
         // The file swapped out was held (and so marked in use) before the
         // swap, so no other copy's sweep takes it from its temporary name
         // before it is looked at or swapped back.
+        m_stoodInPlace = true;
         Open out = openName(temporary);
         closeFd(guard.fd);
         // A swap changes both files' change times; their contents' times stay.

@@ -77,6 +77,10 @@ public:
     // After Changed: makes the next file to take in the one read() reads;
     // false when there is none left.
     bool takeNext();
+    // After Changed: whether this replace's file stood in place for a moment,
+    // swapped in before the other copy's file was found and swapped back;
+    // another copy may have read it then and saved what it read.
+    bool stoodInPlace() const { return m_stoodInPlace; }
     // What stopped the last replace() when it failed.
     const Failure &failure() const { return m_failure; }
     // After Replaced: 0 when the folder was synced, so that the new name
@@ -114,6 +118,7 @@ private:
     Outcome swapIn(int fd, const QByteArray &temporary);
     void closeAll();
 
+    bool m_stoodInPlace = false;
     int m_folder = -1; // O_PATH
     QByteArray m_name;
     Failure m_placeFailure;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Row = std::array<QString, 3>;
+using Row = RecordsMerge::Row;
 
 bool isBlank(const Row &row)
 {
@@ -26,8 +26,13 @@ bool RecordsMerge::changed(const Records &seen, const Records &file)
 
 RecordsMerge::Moves RecordsMerge::merge(Records &ours, const Records &seen, const Records &file)
 {
+    return merge(ours, QList<Row>(seen.HighScores.begin(), seen.HighScores.end()), file);
+}
+
+RecordsMerge::Moves RecordsMerge::merge(Records &ours, const QList<Row> &seen, const Records &file)
+{
     // The file's entries that this copy had not seen, as a multiset.
-    QList<Row> unseen(seen.HighScores.begin(), seen.HighScores.end());
+    QList<Row> unseen = seen;
     QList<Row> added;
     for (const Row &row : file.HighScores) {
         if (isBlank(row))

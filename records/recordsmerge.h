@@ -4,6 +4,8 @@
 
 #include "records/records.h"
 
+#include <QList>
+
 #include <array>
 
 class RecordsMerge
@@ -22,4 +24,8 @@ public:
     // higher score, in the file's order; ten rows are kept. The longer longest
     // word wins with its holder, this copy's on a tie. The options stay ours.
     static Moves merge(Records &ours, const Records &seen, const Records &file);
+    // The same, with what this copy has seen as entries of any number: those
+    // of several files that it took in or that its own saves put in place.
+    using Row = std::array<QString, 3>;
+    static Moves merge(Records &ours, const QList<Row> &seen, const Records &file);
 };

@@ -59,12 +59,27 @@ QString keptChangingText()
     return SettingsFile::tr("Other copies of the game kept changing the file");
 }
 
-// Takes in what the file holds beyond what this copy last saw there.
-void takeIn(Records &records, Records &seen, const Records &file, RecordsMerge::Moves *moves)
+// Counts the entries of a file as seen, each as many times as the file or
+// what was seen before holds it, whichever is more.
+void see(QList<RecordsMerge::Row> &seen, const Records &file)
+{
+    QList<RecordsMerge::Row> before = seen;
+    for (const RecordsMerge::Row &row : file.HighScores) {
+        if (const qsizetype at = before.indexOf(row); at >= 0)
+            before.removeAt(at);
+        else
+            seen.append(row);
+    }
+}
+
+// Takes in what the file holds beyond what this copy has seen of the file.
+void takeIn(Records &records, Records &seen, QList<RecordsMerge::Row> &base, const Records &file,
+            RecordsMerge::Moves *moves)
 {
     if (!RecordsMerge::changed(seen, file))
         return;
-    const RecordsMerge::Moves moved = RecordsMerge::merge(records, seen, file);
+    const RecordsMerge::Moves moved = RecordsMerge::merge(records, base, file);
+    see(base, file);
     if (moves) {
         for (int &row : *moves)
             row = row < 0 ? -1 : moved[row];
@@ -130,6 +145,10 @@ bool SettingsFile::save(Records &records, Records &seen, const QString &path, QS
     if (file.lock(LockWait) == 0)
         file.removeLeftovers();
     bool present = file.open();
+    // Every file this save takes in, and its own when it stood in place for a
+    // moment: a later file that another copy made from one of them holds
+    // their entries again, and they count once.
+    QList<RecordsMerge::Row> base(seen.HighScores.begin(), seen.HighScores.end());
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         // The file in place, then whatever else came in meanwhile. No file
         // (none yet, or it went away as another copy's swap failed) adds
@@ -142,7 +161,7 @@ bool SettingsFile::save(Records &records, Records &seen, const QString &path, QS
             // nothing: the file stays as it is, and the player may retry.
             if (file.readError())
                 return failedWith(reason, file.readError());
-            takeIn(records, seen, inFile, moves);
+            takeIn(records, seen, base, inFile, moves);
         }
         switch (file.replace(SettingsFormat::serialize(records))) {
         case SafeReplace::Outcome::Replaced:
@@ -151,6 +170,8 @@ bool SettingsFile::save(Records &records, Records &seen, const QString &path, QS
         case SafeReplace::Outcome::Failed:
             return failedWith(reason, file.failure());
         case SafeReplace::Outcome::Changed:
+            if (file.stoodInPlace())
+                see(base, records);
             present = file.takeNext();
             break;
         }

@@ -1048,8 +1048,18 @@ void TestSettingsFile::twoProcessesSavingAtOnceLoseNothing()
             if (at < 10)
                 table[at] = {QStringLiteral("copy %1").arg(copy), QStringLiteral(" %1").arg(score),
                              QStringLiteral("01-01-2030")};
-            if (!SettingsFile::save(records, seen, path))
-                ::_exit(1);
+            // The other copy may save at every try of a save that did not get
+            // the lock (a busy machine deschedules the lock's holder): the
+            // save then says so and keeps its records for the next save, as
+            // the game does. No other failure is taken.
+            QString reason;
+            int tries = 0;
+            while (!SettingsFile::save(records, seen, path, &reason)) {
+                if (reason != SettingsFile::tr("Other copies of the game kept changing the file") || ++tries == 20) {
+                    qWarning("copy %d, save %d failed: %s", copy, i, qPrintable(reason));
+                    ::_exit(1);
+                }
+            }
         }
         ::_exit(0);
     }

@@ -119,6 +119,7 @@ private slots:
     void fileThatKeepsChangingFailsTheSave();
     void whatIsSwappedOutIsTakenIn_data();
     void whatIsSwappedOutIsTakenIn();
+    void ownFileReadWhileItStoodThere();
     void leftoversOfAnInterruptedSave_data();
     void leftoversOfAnInterruptedSave();
 };
@@ -422,6 +423,53 @@ void TestSharedFolder::whatIsSwappedOutIsTakenIn()
     for (const TestRecords::Rank &entry : {before.HighScores[0], before.HighScores[1], cy, dee})
         QCOMPARE(count(after, entry), 1);
     QCOMPARE(count(after, eve), sweptUnderTheLock ? 0 : 1);
+    QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
+}
+
+// Another copy's save lands just before this one swaps its file in, and in
+// the moment this save's file stands in place, before it is swapped back,
+// that copy reads it and saves again: this save's own entry comes back to it
+// in that copy's newer file, and must count once.
+void TestSharedFolder::ownFileReadWhileItStoodThere()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(SettingsFile::defaultPath());
+    const Records before = TestRecords::example(); // Ann 88, Bob 34
+    QVERIFY(SettingsFile::write(before, path));
+
+    const TestRecords::Rank cy = TestRecords::rank(QStringLiteral("Cy"), 90, QStringLiteral("12-20-2026"));
+    const TestRecords::Rank eve = TestRecords::rank(QStringLiteral("Eve"), 70, QStringLiteral("12-20-2026"));
+    const TestRecords::Rank dee = TestRecords::rank(QStringLiteral("Dee"), 50, QStringLiteral("12-21-2026"));
+    Records theirs = before;
+    Records theirsSeen = before;
+    enter(theirs, cy);
+    bool readOurs = false;
+    // After this save's last look at the file in place, before its swap.
+    beforeSync = [&] {
+        QString said;
+        QVERIFY2(SettingsFile::save(theirs, theirsSeen, path, &said), qPrintable(said));
+        afterSwap = [&] {
+            enter(theirs, eve);
+            QString said;
+            QVERIFY2(SettingsFile::save(theirs, theirsSeen, path, &said), qPrintable(said));
+            readOurs = count(theirs, dee) == 1;
+        };
+    };
+    Records records = before;
+    enter(records, dee);
+    Records seen = before;
+    QString reason;
+    QVERIFY2(SettingsFile::save(records, seen, path, &reason), qPrintable(reason));
+    QVERIFY(!beforeSync);
+    QVERIFY(!afterSwap);
+    QVERIFY(readOurs);
+
+    Records after;
+    SettingsFile::read(after, path);
+    QCOMPARE(after, records);
+    for (const TestRecords::Rank &entry : {before.HighScores[0], before.HighScores[1], cy, eve, dee})
+        QCOMPARE(count(after, entry), 1);
     QCOMPARE(entries(dir.path()), QStringList{SettingsFile::defaultPath()});
 }
 
