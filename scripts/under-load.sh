@@ -28,6 +28,9 @@ busy=()
 staller=
 cleanup() {
   local status=$?
+  # Ends with the runs' status: a loop or a stopped process already gone
+  # must not change it.
+  set +e
   [ -n "$staller" ] && kill "$staller" 2>/dev/null && wait "$staller" 2>/dev/null
   # Whatever a stall had stopped goes on.
   [ -s "$state/stopped" ] && xargs -r kill -CONT <"$state/stopped" 2>/dev/null
