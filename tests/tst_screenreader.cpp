@@ -158,11 +158,15 @@ private:
 
 void TestScreenReader::init()
 {
+    pause = 100000;
+    // On the virtual clock from the start: the window's settling, reckoned
+    // from its showing, then lasts until the test lets the time go on.
+    beforeShow = [this] {
+        child<Announcer>("announcer")->setClock(
+            [this] { return qint64(f->rt.secondsSinceMidnight() * 1000) + pause; });
+    };
     QVERIFY(openWindow());
     listener = std::make_unique<AccessibleEvents>();
-    pause = 100000;
-    child<Announcer>("announcer")->setClock(
-        [this] { return qint64(f->rt.secondsSinceMidnight() * 1000) + pause; });
     QTRY_VERIFY(child<QPushButton>("cmd_enter")->hasFocus());
     render();
     // The demo says that it plays, once the window has settled.

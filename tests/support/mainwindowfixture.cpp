@@ -8,6 +8,8 @@ bool MainWindowFixture::openWindow()
 {
     f = std::make_unique<GameFixture>();
     window = composeMainWindow(*f->game);
+    if (beforeShow)
+        beforeShow();
     f->game->Form_Initialize();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

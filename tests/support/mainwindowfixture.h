@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 class MainWindowFixture : public QObject
@@ -21,6 +22,10 @@ protected:
     // never became exposed.
     [[nodiscard]] bool openWindow();
     void closeWindow();
+    // Run by openWindow() once the window is made, before the game starts and
+    // the window shows: what the window reckons from its showing (the
+    // announcer's clock, say) is set here.
+    std::function<void()> beforeShow;
 
     // The control by its object name; a missing one ends the test run, as no
     // test can go on without it.
